@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "documented_endpoints.h"
+#include "fake_dral.h"
+#include "vesk_mapper.h"
+
+namespace {
+
+using documented::kEndpoints;
+using documented::kRowCount;
+
+constexpr int kThreads = 16;
+constexpr int kRounds = 200;
+
+// Each thread numbers the devices its own way, so a lookup that leaked state between threads
+// would answer with another thread's numbering.
+int wrong_answers_on_one_thread(int thread) {
+  const int32_t first_dev_id = 100000 * (thread + 1);
+  FakeDral dral;
+  dral.number_rows_from(first_dev_id);
+  int wrong = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const std::size_t row = static_cast<std::size_t>(round + thread) % kRowCount;
+    int32_t by_name = -1;
+    int32_t by_dev_id = -1;
+    int32_t untouched = documented::kUntouched;
+    wrong += vesk_mapper_get_vesk_id_from_dev_name(kEndpoints[row].name, &by_name) != 0;
+    wrong += by_name != kEndpoints[row].vesk_id;
+    wrong += vesk_mapper_get_vesk_id_from_dev_id(first_dev_id + static_cast<int32_t>(row),
+                                                 &by_dev_id) != 0;
+    wrong += by_dev_id != kEndpoints[row].vesk_id;
+    wrong += vesk_mapper_get_vesk_id_from_dev_name("not_an_endpoint_rx", &untouched) != -1;
+    wrong += vesk_mapper_get_vesk_id_from_dev_id(first_dev_id - 1, &untouched) != -1;
+    wrong += untouched != documented::kUntouched;
+    wrong += dral.calls().size() != (row + 1) + kRowCount;
+    dral.clear_calls();
+  }
+  return wrong;
+}
+
+TEST(Concurrency, ThreadsLookingUpAtOnceEachGetTheirOwnAnswers) {
+  std::vector<int> wrong(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back(
+        [t, &wrong] { wrong[static_cast<std::size_t>(t)] = wrong_answers_on_one_thread(t); });
+  }
+  for (auto& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t)
+    EXPECT_EQ(wrong[static_cast<std::size_t>(t)], 0) << "thread " << t;
+}
+
+}  // namespace

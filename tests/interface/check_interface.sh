@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Checks the ELF interface of a built libveskmapper.so: what it exports, imports and needs, its
+# soname, its machine and its hardening.
+#
+# usage: check_interface.sh LIBRARY MACHINE DEVICE_LIBRARY_SONAME
+#   MACHINE is readelf's name for it, e.g. "X86-64" or "AArch64".
+set -uo pipefail
+
+lib=$1 machine=$2 device_library=$3
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+same() { [ "$(printf '%s\n' $1 | sort)" = "$(printf '%s\n' $2 | sort)" ]; }
+
+exports="vesk_mapper_get_vesk_id_from_dev_id vesk_mapper_get_vesk_id_from_dev_name"
+# From libc, string functions only.
+libc_allowed="memchr memcmp memcpy memmove memset strcmp strlen strncmp strnlen"
+# Weak references that the toolchain's start files put in every shared object.
+crt_weak="__cxa_finalize __gmon_start__ _ITM_deregisterTMCloneTable _ITM_registerTMCloneTable"
+
+header=$(readelf -hW "$lib") || { echo "FAIL: $lib is not an ELF file"; exit 1; }
+dynamic=$(readelf -dW "$lib")
+segments=$(readelf -lW "$lib")
+# Num: Value Size Type Bind Vis Ndx Name
+symbols=$(readelf --dyn-syms -W "$lib" | awk '$1 ~ /^[0-9]+:$/ && $8 != "" { print $4, $5, $7, $8 }')
+
+grep -Eq "Machine:[[:space:]]+.*$machine" <<<"$header" || fail "machine is not $machine"
+
+soname=$(sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p' <<<"$dynamic")
+[ "$soname" = libveskmapper.so ] || fail "soname is '$soname', not libveskmapper.so"
+
+needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")
+same "$needed" "$device_library libc.so.6" || fail "DT_NEEDED is [$(echo $needed)], not [$device_library libc.so.6]"
+
+defined=$(awk '$3 != "UND" { print $4 }' <<<"$symbols")
+for name in $defined; do
+  case " $exports " in *" $name "*) ;; *) fail "unexpected export: $name" ;; esac
+done
+for name in $exports; do
+  awk -v n="$name" '$3 != "UND" && $4 == n && $1 == "FUNC" && $2 == "GLOBAL" { found = 1 }
+                    END { exit !found }' <<<"$symbols" || fail "missing export: $name"
+done
+
+while read -r type bind ndx name; do
+  base=${name%%@*}
+  if [ "$name" = dral_get_device ]; then continue; fi
+  if [ "$base" = dral_get_device ]; then fail "dral_get_device is imported with a version: $name"; continue; fi
+  if [ "$bind" = WEAK ] && [[ " $crt_weak " == *" $base "* ]]; then continue; fi
+  [[ " $libc_allowed " == *" $base "* && "$name" == *@GLIBC_* ]] || fail "unexpected import: $name ($bind $type)"
+done < <(awk '$3 == "UND"' <<<"$symbols")
+awk '$3 == "UND" && $4 == "dral_get_device"' <<<"$symbols" | grep -q . ||
+  fail "dral_get_device is not imported under its plain name"
+
+grep -q GNU_RELRO <<<"$segments" || fail "no RELRO segment"
+grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "not linked with BIND_NOW"
+grep -q TEXTREL <<<"$dynamic" && fail "has text relocations"
+stack=$(awk '$1 == "GNU_STACK" { print $(NF-1) }' <<<"$segments")
+[ "$stack" = RW ] || fail "stack flags are '$stack', not RW (no GNU_STACK, or executable)"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$lib: $failures interface check(s) failed"
+  exit 1
+fi
+echo "ok: $lib exports exactly [$exports], needs [$(echo $needed)], soname $soname"
