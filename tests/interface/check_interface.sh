@@ -20,8 +20,9 @@ crt_weak="__cxa_finalize __gmon_start__ _ITM_deregisterTMCloneTable _ITM_registe
 header=$(readelf -hW "$lib") || { echo "FAIL: $lib is not an ELF file"; exit 1; }
 dynamic=$(readelf -dW "$lib")
 segments=$(readelf -lW "$lib")
-# Num: Value Size Type Bind Vis Ndx Name
-symbols=$(readelf --dyn-syms -W "$lib" | awk '$1 ~ /^[0-9]+:$/ && $8 != "" { print $4, $5, $7, $8 }')
+# Num: Value Size Type Bind Vis Ndx Name. Local entries (section symbols) bind nothing.
+symbols=$(readelf --dyn-syms -W "$lib" |
+  awk '$1 ~ /^[0-9]+:$/ && $5 != "LOCAL" && $8 != "" { print $4, $5, $7, $8 }')
 
 grep -Eq "Machine:[[:space:]]+.*$machine" <<<"$header" || fail "machine is not $machine"
 
