@@ -1,8 +1,15 @@
-# Compiler and linker flags shared by the project's targets.
+# Compiler and linker flags shared by the project's targets. Android.bp repeats the compiler
+# flags; a test keeps the two in step.
 
-# Warnings for everything the project builds.
+set(VESKMAPPER_WARNING_FLAGS -Wall -Wextra)
+if(VESKMAPPER_WERROR)
+  list(APPEND VESKMAPPER_WARNING_FLAGS -Werror)
+endif()
+set(VESKMAPPER_RUNTIME_FREE_C_FLAGS -fvisibility=hidden)
+set(VESKMAPPER_RUNTIME_FREE_CXX_FLAGS -fno-exceptions -fno-rtti -fvisibility-inlines-hidden)
+
 function(veskmapper_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${VESKMAPPER_WERROR}>:-Werror>)
+  target_compile_options(${target} PRIVATE ${VESKMAPPER_WARNING_FLAGS})
 endfunction()
 
 # A runtime-free shared object: nothing but the exports named in version_script, no C++ runtime,
@@ -10,11 +17,10 @@ endfunction()
 function(veskmapper_runtime_free_library target version_script)
   veskmapper_warnings(${target})
   target_compile_options(${target} PRIVATE
-    $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti -fvisibility-inlines-hidden>
+    ${VESKMAPPER_RUNTIME_FREE_C_FLAGS}
+    $<$<COMPILE_LANGUAGE:CXX>:${VESKMAPPER_RUNTIME_FREE_CXX_FLAGS}>
     $<$<CXX_COMPILER_ID:Clang>:-Wglobal-constructors>)
   set_target_properties(${target} PROPERTIES
-    C_VISIBILITY_PRESET hidden
-    CXX_VISIBILITY_PRESET hidden
     # Linking with the C driver keeps libstdc++ and libm off the link line altogether.
     LINKER_LANGUAGE C
     LINK_DEPENDS ${version_script})

@@ -1,0 +1,50 @@
+# Install rules: the library, its header, the stand-in device library when it was built, a CMake
+# config package (find_package(veskmapper) gives veskmapper::veskmapper) and veskmapper.pc.
+include(CMakePackageConfigHelpers)
+
+set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/veskmapper)
+set(installed_targets veskmapper)
+if(NOT VESKMAPPER_DRAL_LIBRARY)
+  set_target_properties(veskmapper_dral PROPERTIES EXPORT_NAME dral)
+  list(APPEND installed_targets veskmapper_dral)
+endif()
+
+install(TARGETS ${installed_targets} EXPORT veskmapperTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/include/vesk_mapper.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(EXPORT veskmapperTargets NAMESPACE veskmapper:: DESTINATION ${package_dir})
+
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/veskmapperConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/veskmapperConfig.cmake INSTALL_DESTINATION ${package_dir})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/veskmapperConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${PROJECT_BINARY_DIR}/veskmapperConfig.cmake
+  ${PROJECT_BINARY_DIR}/veskmapperConfigVersion.cmake
+  DESTINATION ${package_dir})
+
+# Relative install dirs are written relative to the .pc file's own place, so that the file stays
+# right wherever the tree is installed (cmake --install --prefix); absolute ones as they are.
+set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+if(IS_ABSOLUTE ${CMAKE_INSTALL_LIBDIR})
+  set(pc_prefix ${CMAKE_INSTALL_PREFIX})
+else()
+  file(RELATIVE_PATH pc_up /${pc_dir} /)
+  string(REGEX REPLACE "/$" "" pc_up "${pc_up}")
+  set(pc_prefix "\${pcfiledir}/${pc_up}")
+endif()
+foreach(dir LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE ${CMAKE_INSTALL_${dir}})
+    set(pc_${dir} ${CMAKE_INSTALL_${dir}})
+  else()
+    set(pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+  endif()
+endforeach()
+# The stand-in is installed beside the library; the linker needs to find it there to resolve
+# libveskmapper.so's reference to dral_get_device.
+if(NOT VESKMAPPER_DRAL_LIBRARY)
+  set(pc_rpath_link " -Wl,-rpath-link,\${libdir}")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/veskmapper.pc.in ${PROJECT_BINARY_DIR}/veskmapper.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/veskmapper.pc DESTINATION ${pc_dir})
