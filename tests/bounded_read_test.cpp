@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "documented_endpoints.h"
+#include "vesk_mapper.h"
+
+namespace {
+
+using documented::kUntouched;
+
+// Places bytes so that the last one sits right before a page that cannot be read: a lookup that
+// reads one byte too far crashes the test.
+class BeforeAGuardPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    page_size_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    void* pages =
+        mmap(nullptr, 2 * page_size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    pages_ = static_cast<char*>(pages);
+    ASSERT_EQ(mprotect(pages_ + page_size_, page_size_, PROT_NONE), 0);
+  }
+  void TearDown() override {
+    if (pages_ != nullptr) munmap(pages_, 2 * page_size_);
+  }
+
+  // The bytes of text, with no terminator added, ending at the guard page.
+  const char* place(const std::string& text) {
+    char* start = pages_ + page_size_ - text.size();
+    std::memcpy(start, text.data(), text.size());  // NOLINT(bugprone-not-null-terminated-result)
+    return start;
+  }
+
+  char* pages_ = nullptr;
+  std::size_t page_size_ = 0;
+};
+
+TEST_F(BeforeAGuardPage, EightyUnterminatedBytesFailWithoutReadingFurther) {
+  const std::string names_then_more[] = {
+      std::string(80, 'a'),
+      "handset_rx" + std::string(70, '_'),
+      "headset_stereo_speaker_stereo_rx" + std::string(48, 'x'),
+  };
+  for (const std::string& bytes : names_then_more) {
+    int32_t vesk_id = kUntouched;
+    EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(place(bytes), &vesk_id), -1) << bytes;
+    EXPECT_EQ(vesk_id, kUntouched);
+  }
+}
+
+TEST_F(BeforeAGuardPage, SeventyNineCharactersAndTheirTerminatorAreAllRead) {
+  int32_t vesk_id = kUntouched;
+  EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(place(std::string(79, 'a') + '\0'), &vesk_id),
+            -1);
+  EXPECT_EQ(vesk_id, kUntouched);
+}
+
+TEST_F(BeforeAGuardPage, ANameEndingAtTheGuardIsFound) {
+  for (const auto& endpoint : documented::kEndpoints) {
+    int32_t vesk_id = kUntouched;
+    ASSERT_EQ(
+        vesk_mapper_get_vesk_id_from_dev_name(place(std::string(endpoint.name) + '\0'), &vesk_id),
+        0)
+        << endpoint.name;
+    EXPECT_EQ(vesk_id, endpoint.vesk_id);
+  }
+}
+
+}  // namespace
