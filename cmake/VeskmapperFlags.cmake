@@ -1,6 +1,29 @@
 # Compiler and linker flags shared by the project's targets. Android.bp repeats the compiler
 # flags; a test keeps the two in step.
 
+# Instrumented builds, for checking rather than shipping: each applies to every target.
+if(VESKMAPPER_SANITIZERS)
+  add_compile_options(-fsanitize=${VESKMAPPER_SANITIZERS} -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${VESKMAPPER_SANITIZERS})
+endif()
+if(VESKMAPPER_FUZZ)
+  # Coverage feedback from the library's code too, not only from the fuzz targets'.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+if(VESKMAPPER_COVERAGE)
+  add_compile_options(--coverage)
+  add_link_options(--coverage)
+endif()
+# An instrumented library leans on a runtime in the executable and imports what that runtime
+# provides, so it is neither linked with --no-undefined nor held to the shipped interface.
+if(VESKMAPPER_SANITIZERS OR VESKMAPPER_FUZZ OR VESKMAPPER_COVERAGE)
+  set(VESKMAPPER_INSTRUMENTED ON)
+else()
+  set(VESKMAPPER_INSTRUMENTED OFF)
+endif()
+
 set(VESKMAPPER_WARNING_FLAGS -Wall -Wextra)
 if(VESKMAPPER_WERROR)
   list(APPEND VESKMAPPER_WARNING_FLAGS -Werror)
@@ -26,7 +49,7 @@ function(veskmapper_runtime_free_library target version_script)
     LINK_DEPENDS ${version_script})
   target_link_options(${target} PRIVATE
     -Wl,--version-script=${version_script}
-    -Wl,--no-undefined
+    $<$<NOT:$<BOOL:${VESKMAPPER_INSTRUMENTED}>>:-Wl,--no-undefined>
     -Wl,--as-needed
     -Wl,-z,relro,-z,now
     -Wl,-z,noexecstack)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -18,25 +19,30 @@ constexpr int kRounds = 200;
 
 // Each thread numbers the devices its own way, so a lookup that leaked state between threads
 // would answer with another thread's numbering.
-int wrong_answers_on_one_thread(int thread) {
+// Returns the number of rounds with a wrong answer.
+int wrong_answers_on_one_thread(int thread, std::atomic<int>& waiting) {
   const int32_t first_dev_id = 100000 * (thread + 1);
   FakeDral dral;
   dral.number_rows_from(first_dev_id);
+  // Start together, so that the lookups really overlap.
+  waiting.fetch_sub(1);
+  while (waiting.load() > 0) std::this_thread::yield();
   int wrong = 0;
   for (int round = 0; round < kRounds; ++round) {
     const std::size_t row = static_cast<std::size_t>(round + thread) % kRowCount;
     int32_t by_name = -1;
     int32_t by_dev_id = -1;
     int32_t untouched = documented::kUntouched;
-    wrong += vesk_mapper_get_vesk_id_from_dev_name(kEndpoints[row].name, &by_name) != 0;
-    wrong += by_name != kEndpoints[row].vesk_id;
-    wrong += vesk_mapper_get_vesk_id_from_dev_id(first_dev_id + static_cast<int32_t>(row),
-                                                 &by_dev_id) != 0;
-    wrong += by_dev_id != kEndpoints[row].vesk_id;
-    wrong += vesk_mapper_get_vesk_id_from_dev_name("not_an_endpoint_rx", &untouched) != -1;
-    wrong += vesk_mapper_get_vesk_id_from_dev_id(first_dev_id - 1, &untouched) != -1;
-    wrong += untouched != documented::kUntouched;
-    wrong += dral.calls().size() != (row + 1) + kRowCount;
+    const bool right =
+        vesk_mapper_get_vesk_id_from_dev_name(kEndpoints[row].name, &by_name) == 0 &&
+        by_name == kEndpoints[row].vesk_id &&
+        vesk_mapper_get_vesk_id_from_dev_id(first_dev_id + static_cast<int32_t>(row), &by_dev_id) ==
+            0 &&
+        by_dev_id == kEndpoints[row].vesk_id &&
+        vesk_mapper_get_vesk_id_from_dev_name("not_an_endpoint_rx", &untouched) == -1 &&
+        vesk_mapper_get_vesk_id_from_dev_id(first_dev_id - 1, &untouched) == -1 &&
+        untouched == documented::kUntouched && dral.calls().size() == (row + 1) + kRowCount;
+    if (!right) ++wrong;
     dral.clear_calls();
   }
   return wrong;
@@ -44,10 +50,13 @@ int wrong_answers_on_one_thread(int thread) {
 
 TEST(Concurrency, ThreadsLookingUpAtOnceEachGetTheirOwnAnswers) {
   std::vector<int> wrong(kThreads, 0);
+  std::atomic<int> waiting{kThreads};
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back(
-        [t, &wrong] { wrong[static_cast<std::size_t>(t)] = wrong_answers_on_one_thread(t); });
+    threads.emplace_back([t, &wrong, &waiting] {
+      wrong[static_cast<std::size_t>(t)] = wrong_answers_on_one_thread(t, waiting);
+    });
   }
   for (auto& thread : threads) thread.join();
   for (int t = 0; t < kThreads; ++t)
