@@ -37,8 +37,7 @@ static int mismatch(int32_t status, int32_t vesk_id, int32_t want_status, int32_
 
 int main(void) {
   int failures = 0;
-  size_t i;
-  for (i = 0; i < sizeof name_cases / sizeof name_cases[0]; ++i) {
+  for (size_t i = 0; i < sizeof name_cases / sizeof name_cases[0]; ++i) {
     const struct name_case* c = &name_cases[i];
     int32_t vesk_id = UNTOUCHED;
     const int32_t status = vesk_mapper_get_vesk_id_from_dev_name(c->dev_name, &vesk_id);
@@ -47,7 +46,7 @@ int main(void) {
       ++failures;
     }
   }
-  for (i = 0; i < sizeof dev_id_cases / sizeof dev_id_cases[0]; ++i) {
+  for (size_t i = 0; i < sizeof dev_id_cases / sizeof dev_id_cases[0]; ++i) {
     const struct dev_id_case* c = &dev_id_cases[i];
     int32_t vesk_id = UNTOUCHED;
     const int32_t status = vesk_mapper_get_vesk_id_from_dev_id(c->dev_id, &vesk_id);

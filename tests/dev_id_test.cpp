@@ -109,7 +109,7 @@ TEST_P(DevIdValue, MatchesOnlyInAllThirtyTwoBits) {
   EXPECT_EQ(vesk_id, 26);
 
   for (int bit = 0; bit < 32; ++bit) {
-    const auto neighbour = static_cast<int32_t>(static_cast<uint32_t>(dev_id) ^ (1u << bit));
+    const auto neighbour = static_cast<int32_t>(static_cast<uint32_t>(dev_id) ^ (1U << bit));
     vesk_id = kUntouched;
     EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_id(neighbour, &vesk_id), -1) << "bit " << bit;
     EXPECT_EQ(vesk_id, kUntouched);

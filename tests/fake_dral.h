@@ -20,6 +20,8 @@ class FakeDral {
   ~FakeDral();
   FakeDral(const FakeDral&) = delete;
   FakeDral& operator=(const FakeDral&) = delete;
+  FakeDral(FakeDral&&) = delete;
+  FakeDral& operator=(FakeDral&&) = delete;
 
   // Gives each documented endpoint first + its row number.
   void number_rows_from(int32_t first);

@@ -55,5 +55,13 @@ if [ $? -ne 0 ] || ! grep -q '^usage: vesk-lookup NAME' "$out" || [ -s "$err" ];
   failures=$((failures + 1))
 fi
 
+# Answers that cannot be written are a failure, not a success.
+"${tool[@]}" bt_sco_rx >/dev/full 2>"$err"
+status=$?
+if [ "$status" -ne 3 ] || ! grep -q '^vesk-lookup: cannot write the answers$' "$err"; then
+  echo "FAIL: vesk-lookup bt_sco_rx >/dev/full: status $status, stderr: $(cat "$err")"
+  failures=$((failures + 1))
+fi
+
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
 echo "ok: every vesk-lookup case passed"

@@ -15,6 +15,7 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitUnknown = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitOutputError = 3;
 
 constexpr const char kUsage[] =
     "usage: vesk-lookup NAME...\n"
@@ -23,7 +24,7 @@ constexpr const char kUsage[] =
     "\n"
     "Prints \"KEY VESK_ID\" for each endpoint NAME (e.g. bt_sco_rx) or, with --dev-id, for each\n"
     "device id of the audio device library (a 32-bit decimal integer). Exits 1 if any key is\n"
-    "unknown, 2 on a usage error.\n";
+    "unknown, 2 on a usage error, 3 if the output could not be written.\n";
 
 int usage_error(const char* message, const char* argument) {
   std::fprintf(stderr, "vesk-lookup: %s%s\n%s", message, argument, kUsage);
@@ -71,9 +72,7 @@ int look_up_dev_ids(int count, char** texts) {
   return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   if (argc < 2) return usage_error("no endpoint name or device id given", "");
   const std::string_view first = argv[1];
   if (first == "--help" || first == "-h") {
@@ -90,4 +89,16 @@ int main(int argc, char** argv) {
   }
   if (first.size() > 1 && first[0] == '-') return usage_error("unknown option: ", argv[1]);
   return look_up_names(argc - 1, argv + 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = run(argc, argv);
+  // Answers that never reached their reader must not pass for success.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    std::fprintf(stderr, "vesk-lookup: cannot write the answers\n");
+    return kExitOutputError;
+  }
+  return status;
 }

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# clang-format, clang-tidy and cppcheck over the project's own sources; fails on any finding.
+#
+# usage: scripts/static-checks.sh [BUILD_DIR]
+#   BUILD_DIR is a configured build with compile_commands.json (default: build/clang, from
+#   `cmake --preset clang`).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/clang}
+own_sources="$(pwd)/(src|dral|tools|tests|fuzz)/"
+
+mapfile -t files < <(git ls-files '*.c' '*.cpp' '*.h')
+echo "clang-format: ${#files[@]} files"
+clang-format --dry-run -Werror "${files[@]}"
+
+echo "clang-tidy (.clang-tidy)"
+run-clang-tidy -quiet -p "$build" "$own_sources" > "$build/clang-tidy.log" 2>&1 || {
+  cat "$build/clang-tidy.log"
+  exit 1
+}
+
+# useStlAlgorithm: the table's checks are constexpr (no constexpr algorithms before C++20), and
+# the lookups stay plain loops in a library that links no C++ runtime.
+echo "cppcheck"
+cppcheck --project="$build/compile_commands.json" --library=googletest --std=c++17 \
+  --enable=warning,style,performance,portability --inline-suppr --error-exitcode=1 \
+  --suppress=missingIncludeSystem --suppress=useStlAlgorithm -q
+echo "static checks: clean"
