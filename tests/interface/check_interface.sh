@@ -13,7 +13,7 @@ same() { [ "$(printf '%s\n' $1 | sort)" = "$(printf '%s\n' $2 | sort)" ]; }
 
 exports="vesk_mapper_get_vesk_id_from_dev_id vesk_mapper_get_vesk_id_from_dev_name"
 # From libc, string functions only.
-libc_allowed="memchr memcmp memcpy memmove memset strcmp strlen strncmp strnlen"
+libc_allowed="bcmp memchr memcmp memcpy memmove memset strcmp strlen strncmp strnlen"
 # Weak references that the toolchain's start files put in every shared object.
 crt_weak="__cxa_finalize __gmon_start__ _ITM_deregisterTMCloneTable _ITM_registerTMCloneTable"
 
