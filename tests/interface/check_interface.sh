@@ -57,8 +57,19 @@ grep -q TEXTREL <<<"$dynamic" && fail "has text relocations"
 stack=$(awk '$1 == "GNU_STACK" { print $(NF-1) }' <<<"$segments")
 [ "$stack" = RW ] || fail "stack flags are '$stack', not RW (no GNU_STACK, or executable)"
 
+# The table and its index: constant data without relocations, so in .rodata, shared by every
+# process that maps the library. Data that needed relocating would sit in .data.rel.ro.
+sections=$(readelf -SW "$lib" | sed 's/^ *\[ *\([0-9]*\)\]/\1/')
+rodata_index=$(awk '$2 == ".rodata" { print $1 }' <<<"$sections")
+grep -q ' \.data\.rel\.ro ' <<<"$sections" && fail "has .data.rel.ro: constant data that needs relocating"
+while read -r ndx name; do
+  [ "$ndx" = "$rodata_index" ] || fail "$name is not in .rodata (section $ndx)"
+done < <(readelf -sW "$lib" | awk '$4 == "OBJECT" && $8 ~ /^_ZN11vesk_mapper/ { print $7, $8 }' | sort -u)
+size_of() { echo $((16#$(awk -v s="$1" '$2 == s { print $6 }' <<<"$sections"))); }
+
 if [ "$failures" -ne 0 ]; then
   echo "$lib: $failures interface check(s) failed"
   exit 1
 fi
 echo "ok: $lib exports exactly [$exports], needs [$(echo $needed)], soname $soname"
+echo "footprint: .text $(size_of .text) bytes, .rodata $(size_of .rodata) bytes"
