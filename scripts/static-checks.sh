@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/clang}
-own_sources="$(pwd)/(src|dral|tools|tests|fuzz)/"
+own_sources="$(pwd)/(src|dral|tools|tests|fuzz|bench)/"
 
 mapfile -t files < <(git ls-files '*.c' '*.cpp' '*.h')
 echo "clang-format: ${#files[@]} files"
@@ -21,8 +21,11 @@ run-clang-tidy -quiet -p "$build" "$own_sources" > "$build/clang-tidy.log" 2>&1 
 
 # useStlAlgorithm: the table's checks are constexpr (no constexpr algorithms before C++20), and
 # the lookups stay plain loops in a library that links no C++ runtime.
+# constParameterCallback: Google Benchmark hands its functions a benchmark::State&, which the
+# range-for over it needs non-const.
 echo "cppcheck"
 cppcheck --project="$build/compile_commands.json" --library=googletest --std=c++17 \
   --enable=warning,style,performance,portability --inline-suppr --error-exitcode=1 \
-  --suppress=missingIncludeSystem --suppress=useStlAlgorithm -q
+  --suppress=missingIncludeSystem --suppress=useStlAlgorithm \
+  --suppress=constParameterCallback -q
 echo "static checks: clean"
