@@ -89,22 +89,28 @@ TEST_P(NameNotInTable, FailsWithANullOutPointer) {
 
 INSTANTIATE_TEST_SUITE_P(Misses, NameNotInTable, ::testing::ValuesIn(misses()));
 
-// Whatever the lookup reads to pick a row, it must still compare every byte: a name that
-// differs from a table name in one byte only, or stops short of it, matches nothing.
+// The names that differ from a table name in one byte only, or stop short of it.
+std::vector<std::string> one_byte_changes_and_prefixes(const std::string& name) {
+  std::vector<std::string> near;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    near.push_back(name.substr(0, i));
+    for (const char other : {'_', 'a', 'x', '\x80'}) {
+      if (other == name[i]) continue;
+      std::string changed = name;
+      changed[i] = other;
+      near.push_back(changed);
+    }
+  }
+  return near;
+}
+
+// Whatever the lookup reads to pick a row, it must still compare every byte.
 TEST(NameLookup, EveryOneByteChangeAndEveryPrefixOfANameMisses) {
   for (const Endpoint& endpoint : kEndpoints) {
-    const std::string name = endpoint.name;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-      for (const char other : {'_', 'a', 'x', '\x80'}) {
-        if (other == name[i]) continue;
-        std::string changed = name;
-        changed[i] = other;
-        int32_t vesk_id = kUntouched;
-        EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(changed.c_str(), &vesk_id), -1) << changed;
-        EXPECT_EQ(vesk_id, kUntouched);
-      }
-      EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(name.substr(0, i).c_str(), nullptr), -1)
-          << name.substr(0, i);
+    for (const std::string& near : one_byte_changes_and_prefixes(endpoint.name)) {
+      int32_t vesk_id = kUntouched;
+      EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(near.c_str(), &vesk_id), -1) << near;
+      EXPECT_EQ(vesk_id, kUntouched);
     }
   }
 }
