@@ -15,18 +15,20 @@ using vesk_mapper::vesk_mapper_table;
 
 namespace {
 
+constexpr std::size_t kWord = sizeof(uint64_t);
+
 uint64_t word_at(const char* bytes) {
   uint64_t word = 0;
-  std::memcpy(&word, bytes, sizeof word);
+  std::memcpy(&word, bytes, kWord);
   return word;
 }
 
-// Whether the first size bytes of a and b are equal, for 8 <= size: eight at a time, the last
-// eight overlapping the ones before, so that nothing outside [0, size) is read.
+// Whether the first size bytes of a and b are equal, for kWord <= size: a word at a time, the
+// last word overlapping the ones before, so that nothing outside [0, size) is read.
 bool equal_bytes(const char* a, const char* b, std::size_t size) {
-  static_assert(kShortestName + 1 >= sizeof(uint64_t), "every compared name fills a word");
-  uint64_t differ = word_at(a + size - 8) ^ word_at(b + size - 8);
-  for (std::size_t i = 0; i + 8 < size; i += 8) differ |= word_at(a + i) ^ word_at(b + i);
+  static_assert(kShortestName + 1 >= kWord, "every compared name fills a word");
+  uint64_t differ = word_at(a + size - kWord) ^ word_at(b + size - kWord);
+  for (std::size_t i = 0; i + kWord < size; i += kWord) differ |= word_at(a + i) ^ word_at(b + i);
   return differ == 0;
 }
 
