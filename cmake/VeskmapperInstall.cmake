@@ -1,16 +1,35 @@
-# Install rules: the library, its header, the stand-in device library when it was built, a CMake
-# config package (find_package(veskmapper) gives veskmapper::veskmapper) and veskmapper.pc.
+# SPDX-License-Identifier: Apache-2.0
+# Install rules: the library, its header, vesk-lookup, the stand-in device library when it was
+# built, a CMake config package (find_package(veskmapper) gives veskmapper::veskmapper) and
+# veskmapper.pc.
 include(CMakePackageConfigHelpers)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/veskmapper)
-set(installed_targets veskmapper)
-if(NOT VESKMAPPER_DRAL_LIBRARY)
-  set_target_properties(veskmapper_dral PROPERTIES EXPORT_NAME dral)
-  list(APPEND installed_targets veskmapper_dral)
-endif()
+set(stand_in_dir ${CMAKE_INSTALL_LIBDIR}/${VESKMAPPER_STAND_IN_DIR})
 
-install(TARGETS ${installed_targets} EXPORT veskmapperTargets
+install(TARGETS veskmapper EXPORT veskmapperTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+if(VESKMAPPER_DRAL_LIBRARY)
+  # The package names the device library it was built against, so that a consumer's linker can
+  # resolve libveskmapper.so's reference to it; the loader finds it on the system's path.
+  set(dral_package_target
+"if(NOT TARGET veskmapper::dral)
+  add_library(veskmapper::dral SHARED IMPORTED)
+  set_target_properties(veskmapper::dral PROPERTIES
+    IMPORTED_LOCATION \"${VESKMAPPER_DRAL_LIBRARY}\")
+endif()")
+  get_filename_component(dral_link_dir ${VESKMAPPER_DRAL_LIBRARY} DIRECTORY)
+else()
+  # Never beside libveskmapper.so: in its private directory, found through the library's run
+  # path, where it cannot shadow a real device library.
+  install(TARGETS veskmapper_dral EXPORT veskmapperTargets
+    LIBRARY DESTINATION ${stand_in_dir})
+  set(dral_package_target "")
+  set(dral_link_dir "\${libdir}/${VESKMAPPER_STAND_IN_DIR}")
+endif()
+if(VESKMAPPER_BUILD_TOOLS)
+  install(TARGETS vesk-lookup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/include/vesk_mapper.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT veskmapperTargets NAMESPACE veskmapper:: DESTINATION ${package_dir})
@@ -41,10 +60,8 @@ foreach(dir LIBDIR INCLUDEDIR)
     set(pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
   endif()
 endforeach()
-# The stand-in is installed beside the library; the linker needs to find it there to resolve
-# libveskmapper.so's reference to dral_get_device.
-if(NOT VESKMAPPER_DRAL_LIBRARY)
-  set(pc_rpath_link " -Wl,-rpath-link,\${libdir}")
-endif()
+# The linker resolves libveskmapper.so's reference to dral_get_device when it links a consumer,
+# so it must find the device library; a cross linker does not read the library's run path.
+set(pc_rpath_link " -Wl,-rpath-link,${dral_link_dir}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/veskmapper.pc.in ${PROJECT_BINARY_DIR}/veskmapper.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/veskmapper.pc DESTINATION ${pc_dir})

@@ -1,46 +1,37 @@
-# Installs the built project into a fresh prefix and builds and runs a C program outside the tree
-# against it, once through find_package(veskmapper) and once through pkg-config. Then checks that
-# veskmapper.pc names absolute install dirs as they are, and that a parent project can build the
-# library with add_subdirectory.
+# SPDX-License-Identifier: Apache-2.0
+# Installs the built project (with the stand-in device library) into a fresh prefix, then uses it
+# from outside the tree: a C program through find_package(veskmapper) and through pkg-config, and
+# the installed vesk-lookup. Then checks that veskmapper.pc names absolute install dirs as they
+# are, and that a parent project can build the library with add_subdirectory.
 #
-# cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DLIBDIR=... -DC_COMPILER=...
-#       -DCXX_COMPILER=... [-DTOOLCHAIN_FILE=...] [-DEMULATOR=...] -P check_install.cmake
-
-function(run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${status}):\n${out}")
-  endif()
-  message(STATUS "${what}: ok")
-  set(run_output "${out}" PARENT_SCOPE)
-endfunction()
+# cmake -DBUILD_DIR=... <common.cmake's variables> -P check_install.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
-set(consumer ${SOURCE_DIR}/tests/install/consumer)
 set(program ${SOURCE_DIR}/tests/c_header_test.c)
-set(cross_args -G Ninja -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
-if(TOOLCHAIN_FILE)
-  list(APPEND cross_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
-endif()
-file(REMOVE_RECURSE ${WORK_DIR})
 
 run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-# The device library is installed beside libveskmapper.so, which carries no run path.
-set(ENV{LD_LIBRARY_PATH} ${prefix}/${LIBDIR})
+file(GLOB beside ${prefix}/${LIBDIR}/libdral.so*)
+if(beside)
+  message(FATAL_ERROR "the stand-in is installed beside the library: ${beside}")
+endif()
+run("no empty or relative run path in the installed tree" ${check_run_paths} ${prefix})
 
-run("configure a find_package consumer" ${CMAKE_COMMAND} -S ${consumer} -B ${WORK_DIR}/consumer
-  ${cross_args} -Dveskmapper_DIR=${prefix}/${LIBDIR}/cmake/veskmapper)
-run("build it" ${CMAKE_COMMAND} --build ${WORK_DIR}/consumer)
+# The library finds the stand-in through its own run path: no LD_LIBRARY_PATH.
+build_with_find_package(${prefix} ${program} ${WORK_DIR}/consumer)
 run("run it" ${EMULATOR} ${WORK_DIR}/consumer/consumer)
+if(EXISTS ${prefix}/${BINDIR}/vesk-lookup)
+  run("run the installed vesk-lookup" ${EMULATOR} ${prefix}/${BINDIR}/vesk-lookup bt_sco_rx)
+  if(NOT run_output STREQUAL "bt_sco_rx 22\n")
+    message(FATAL_ERROR "vesk-lookup answered '${run_output}'")
+  endif()
+endif()
 
-set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
-set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/${LIBDIR}/pkgconfig)
-run("pkg-config" pkg-config --cflags --libs veskmapper)
-string(STRIP "${run_output}" flags)
-separate_arguments(flags UNIX_COMMAND "${flags}")
-run("build a pkg-config consumer" ${C_COMPILER} -std=c99 -Wall -Wextra -Werror ${program}
-  -o ${WORK_DIR}/pkg-config-consumer ${flags})
+build_with_pkg_config(${prefix} ${program} ${WORK_DIR}/pkg-config-consumer)
+# Nothing tells this program where libveskmapper.so is; the loader's path does.
+set(ENV{LD_LIBRARY_PATH} ${prefix}/${LIBDIR})
 run("run it" ${EMULATOR} ${WORK_DIR}/pkg-config-consumer)
+unset(ENV{LD_LIBRARY_PATH})
 
 run("configure a parent project" ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/parent
   -B ${WORK_DIR}/parent ${cross_args}

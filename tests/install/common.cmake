@@ -1,0 +1,41 @@
+# SPDX-License-Identifier: Apache-2.0
+# What the install checks share. They are run as cmake -P scripts with
+#   -DSOURCE_DIR=... -DWORK_DIR=... -DLIBDIR=... -DBINDIR=... -DC_COMPILER=... -DCXX_COMPILER=...
+#   [-DTOOLCHAIN_FILE=...] [-DEMULATOR=...]
+
+# Runs a command and stops the check with its output if it fails; its output is in run_output.
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${status}):\n${out}")
+  endif()
+  message(STATUS "${what}: ok")
+  set(run_output "${out}" PARENT_SCOPE)
+endfunction()
+
+# Builds a C program in a project of its own through find_package(veskmapper), from prefix.
+function(build_with_find_package prefix program build_dir)
+  run("configure a find_package consumer" ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/consumer
+    -B ${build_dir} ${cross_args} -DPROGRAM=${program}
+    -Dveskmapper_DIR=${prefix}/${LIBDIR}/cmake/veskmapper)
+  run("build it" ${CMAKE_COMMAND} --build ${build_dir})
+endfunction()
+
+# Builds a C program with the flags pkg-config gives for the package installed in prefix.
+function(build_with_pkg_config prefix program output)
+  set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
+  set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/${LIBDIR}/pkgconfig)
+  run("pkg-config" pkg-config --cflags --libs veskmapper)
+  string(STRIP "${run_output}" flags)
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  run("build a pkg-config consumer" ${C_COMPILER} -std=c99 -Wall -Wextra -Werror ${program}
+    -o ${output} ${flags})
+endfunction()
+
+set(cross_args -G Ninja -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
+if(TOOLCHAIN_FILE)
+  list(APPEND cross_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
+endif()
+set(check_run_paths ${SOURCE_DIR}/tests/interface/check_run_paths.sh)
+file(REMOVE_RECURSE ${WORK_DIR})
+unset(ENV{LD_LIBRARY_PATH})

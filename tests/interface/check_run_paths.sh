@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
+# Fails when an ELF file below the given directories has a run path (DT_RUNPATH or DT_RPATH)
+# with an empty or relative entry: the loader reads those against the current directory, so a
+# stray library there would be loaded. Entries must be absolute or start with $ORIGIN.
+#
+# usage: check_run_paths.sh DIR...
+set -uo pipefail
+
+failures=0 checked=0
+while IFS= read -r -d '' file; do
+  [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = "177ELF" ] || continue
+  checked=$((checked + 1))
+  while IFS= read -r path; do
+    IFS=: read -r -a entries <<<"$path:"  # read drops one trailing empty field: this one
+    for entry in "${entries[@]}"; do
+      case $entry in
+        /* | '$ORIGIN' | '$ORIGIN/'* | '${ORIGIN}' | '${ORIGIN}/'*) ;;
+        *) echo "FAIL: $file: run path [$path] has the entry '$entry'"; failures=$((failures + 1)) ;;
+      esac
+    done
+  done < <(readelf -dW "$file" | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]$/\2/p')
+done < <(find "$@" -type f -print0)
+
+[ "$checked" -gt 0 ] || { echo "FAIL: no ELF file below $*"; exit 1; }
+[ "$failures" -eq 0 ] || exit 1
+echo "ok: $checked ELF files, no empty or relative run-path entry"
