@@ -1,9 +1,14 @@
+// SPDX-License-Identifier: Apache-2.0
 // vesk-lookup: prints the vesk ID of each endpoint name or device id given on the command line,
 // through the installed libveskmapper.so, so that a build can be checked on a device or host.
+#include <getopt.h>
+
+#include <cerrno>
 #include <charconv>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -18,25 +23,49 @@ constexpr int kExitUsage = 2;
 constexpr int kExitOutputError = 3;
 
 constexpr const char kUsage[] =
-    "usage: vesk-lookup NAME...\n"
-    "       vesk-lookup --dev-id ID...\n"
-    "       vesk-lookup --help\n"
+    "usage: vesk-lookup [--] NAME...\n"
+    "       vesk-lookup --dev-id [--] ID...\n"
+    "       vesk-lookup --help | --version\n"
     "\n"
     "Prints \"KEY VESK_ID\" for each endpoint NAME (e.g. bt_sco_rx) or, with --dev-id, for each\n"
-    "device id of the audio device library (a 32-bit decimal integer). Exits 1 if any key is\n"
-    "unknown, 2 on a usage error, 3 if the output could not be written.\n";
+    "device id of the audio device library (a 32-bit decimal integer; put -- before a negative\n"
+    "one). Exits 1 if any key is unknown, 2 on a usage error, 3 if the output could not be\n"
+    "written.\n";
 
-int usage_error(const char* message, const char* argument) {
-  std::fprintf(stderr, "vesk-lookup: %s%s\n%s", message, argument, kUsage);
+// Longer keys are cut in messages: no endpoint name is longer than 79 characters.
+constexpr std::size_t kShownKeyLength = 80;
+
+// The key as the user gave it, quoted, with bytes that are not printable ASCII escaped and a
+// very long key cut, so that a message is always one readable line.
+std::string quoted(std::string_view key) {
+  std::string shown = "'";
+  for (std::size_t i = 0; i < key.size() && i < kShownKeyLength; ++i) {
+    const auto byte = static_cast<unsigned char>(key[i]);
+    if (byte >= 0x20 && byte < 0x7f && byte != '\\' && byte != '\'') {
+      shown += static_cast<char>(byte);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      shown += escaped;
+    }
+  }
+  shown += '\'';
+  if (key.size() > kShownKeyLength) shown += "... (" + std::to_string(key.size()) + " bytes)";
+  return shown;
+}
+
+int usage_error(const std::string& message) {
+  std::fprintf(stderr, "vesk-lookup: %s\nTry 'vesk-lookup --help'.\n", message.c_str());
   return kExitUsage;
 }
 
 // Accepts exactly an optional '-' and decimal digits that fit in 32 bits: no sign '+', no
 // blanks, no trailing characters.
-bool parse_dev_id(std::string_view text, int32_t& dev_id) {
+std::errc parse_dev_id(std::string_view text, int32_t& dev_id) {
   const char* const end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, dev_id);
-  return !text.empty() && ec == std::errc{} && ptr == end;
+  if (text.empty() || ptr != end) return std::errc::invalid_argument;
+  return ec;
 }
 
 int look_up_names(int count, char** names) {
@@ -46,7 +75,7 @@ int look_up_names(int count, char** names) {
     if (vesk_mapper_get_vesk_id_from_dev_name(names[i], &vesk_id) == 0) {
       std::printf("%s %d\n", names[i], static_cast<int>(vesk_id));
     } else {
-      std::fprintf(stderr, "vesk-lookup: unknown endpoint name: %s\n", names[i]);
+      std::fprintf(stderr, "vesk-lookup: unknown endpoint name: %s\n", quoted(names[i]).c_str());
       status = kExitUnknown;
     }
   }
@@ -57,15 +86,19 @@ int look_up_dev_ids(int count, char** texts) {
   // Every argument is checked before any is answered, so a usage error prints no answers.
   std::vector<int32_t> dev_ids(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    if (!parse_dev_id(texts[i], dev_ids[i])) return usage_error("invalid device id: ", texts[i]);
+    const std::errc error = parse_dev_id(texts[i], dev_ids[static_cast<std::size_t>(i)]);
+    if (error == std::errc::result_out_of_range) {
+      return usage_error("device id out of range (32 bits): " + quoted(texts[i]));
+    }
+    if (error != std::errc{}) return usage_error("invalid device id: " + quoted(texts[i]));
   }
   int status = kExitOk;
-  for (const int32_t dev_id : dev_ids) {
+  for (int i = 0; i < count; ++i) {
     int32_t vesk_id = 0;
-    if (vesk_mapper_get_vesk_id_from_dev_id(dev_id, &vesk_id) == 0) {
-      std::printf("%d %d\n", static_cast<int>(dev_id), static_cast<int>(vesk_id));
+    if (vesk_mapper_get_vesk_id_from_dev_id(dev_ids[static_cast<std::size_t>(i)], &vesk_id) == 0) {
+      std::printf("%s %d\n", texts[i], static_cast<int>(vesk_id));
     } else {
-      std::fprintf(stderr, "vesk-lookup: unknown device id: %d\n", static_cast<int>(dev_id));
+      std::fprintf(stderr, "vesk-lookup: unknown device id: %s\n", quoted(texts[i]).c_str());
       status = kExitUnknown;
     }
   }
@@ -73,31 +106,65 @@ int look_up_dev_ids(int count, char** texts) {
 }
 
 int run(int argc, char** argv) {
-  if (argc < 2) return usage_error("no endpoint name or device id given", "");
-  const std::string_view first = argv[1];
-  if (first == "--help" || first == "-h") {
-    std::fputs(kUsage, stdout);
-    return kExitOk;
+  enum Option : int { kHelp = 'h', kDevId = 0x100, kVersion };
+  const option options[] = {
+      {"help", no_argument, nullptr, kHelp},
+      {"dev-id", no_argument, nullptr, kDevId},
+      {"version", no_argument, nullptr, kVersion},
+      {nullptr, 0, nullptr, 0},
+  };
+  bool by_dev_id = false;
+  opterr = 0;  // the messages below say more
+  for (;;) {
+    const int found = getopt_long(argc, argv, "h", options, nullptr);
+    if (found == -1) break;
+    switch (found) {
+      case kHelp:
+        std::fputs(kUsage, stdout);
+        return kExitOk;
+      case kVersion:
+        std::printf("vesk-lookup %s\n", VESK_LOOKUP_VERSION);
+        return kExitOk;
+      case kDevId:
+        by_dev_id = true;
+        break;
+      default: {
+        const std::string_view given = argv[optind - 1];
+        if (given.substr(0, 2) == "--") {
+          const bool with_value = given.find('=') != std::string_view::npos;
+          return usage_error((with_value ? "option takes no value: " : "unknown option ") +
+                             quoted(given));
+        }
+        const std::string text = std::string("-") + static_cast<char>(optopt);
+        // A negative device id reads as an option: say how to pass one.
+        if (optopt >= '0' && optopt <= '9') {
+          return usage_error("unknown option " + quoted(text) +
+                             " (put -- before a negative device id)");
+        }
+        return usage_error("unknown option " + quoted(text));
+      }
+    }
   }
-  if (first == "--dev-id") {
-    if (argc < 3) return usage_error("--dev-id needs at least one device id", "");
-    return look_up_dev_ids(argc - 2, argv + 2);
+  const int count = argc - optind;
+  if (count == 0) {
+    return usage_error(by_dev_id ? "--dev-id needs at least one device id"
+                                 : "no endpoint name or device id given");
   }
-  if (first == "--") {
-    if (argc < 3) return usage_error("no endpoint name given", "");
-    return look_up_names(argc - 2, argv + 2);
-  }
-  if (first.size() > 1 && first[0] == '-') return usage_error("unknown option: ", argv[1]);
-  return look_up_names(argc - 1, argv + 1);
+  return by_dev_id ? look_up_dev_ids(count, argv + optind) : look_up_names(count, argv + optind);
 }
 
 }  // namespace
 
+// A reader that goes away (vesk-lookup ... | head -n 1) ends the tool through SIGPIPE, as it
+// ends other filters; other write errors are reported below.
 int main(int argc, char** argv) {
   const int status = run(argc, argv);
   // Answers that never reached their reader must not pass for success.
+  errno = 0;
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    std::fprintf(stderr, "vesk-lookup: cannot write the answers\n");
+    const int error = errno;
+    std::fprintf(stderr, "vesk-lookup: cannot write the answers: %s\n",
+                 error != 0 ? std::strerror(error) : "write error");
     return kExitOutputError;
   }
   return status;

@@ -1,65 +1,97 @@
 #!/usr/bin/env bash
-# Runs vesk-lookup (through an emulator when one is given) and checks its output, its first line
-# on stderr and its exit status. Device ids are the stand-in device library's: row k is 100 + k.
+# SPDX-License-Identifier: Apache-2.0
+# Runs vesk-lookup (through an emulator when one is given) and checks its output, its messages
+# and its exit status. Device ids are the stand-in device library's: row k is 100 + k.
 #
-# usage: vesk_lookup_test.sh [EMULATOR...] VESK_LOOKUP
+# usage: vesk_lookup_test.sh [EMULATOR...] VESK_LOOKUP VERSION
 set -uo pipefail
 
-tool=("$@")
+version=${*: -1}
+tool=("${@:1:$#-1}")
 failures=0
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 
-# expect STATUS STDOUT STDERR_FIRST_LINE -- ARGS...
+# expect STATUS STDOUT STDERR -- ARGS...
 expect() {
   local status=$1 stdout=$2 stderr=$3
   shift 4
   "${tool[@]}" "$@" >"$out" 2>"$err" </dev/null
   local got=$?
-  local got_err
-  got_err=$(head -n 1 "$err")
-  if [ "$got" != "$status" ] || [ "$(cat "$out")" != "$stdout" ] || [ "$got_err" != "$stderr" ]; then
+  if [ "$got" != "$status" ] || [ "$(cat "$out")" != "$stdout" ] || [ "$(cat "$err")" != "$stderr" ]; then
     echo "FAIL: vesk-lookup $*"
     echo "  status $got, want $status"
-    echo "  stdout: $(cat "$out" | paste -sd '|')"
+    echo "  stdout: $(paste -sd '|' "$out")"
     echo "  want:   $(printf '%s' "$stdout" | paste -sd '|')"
-    echo "  stderr: $got_err"
-    echo "  want:   $stderr"
+    echo "  stderr: $(paste -sd '|' "$err")"
+    echo "  want:   $(printf '%s' "$stderr" | paste -sd '|')"
     failures=$((failures + 1))
   fi
 }
+# A usage error: one line saying what is wrong, then where to read more; nothing answered.
+usage() { expect 2 "" "vesk-lookup: $1"$'\n'"Try 'vesk-lookup --help'." -- "${@:2}"; }
 
 nl=$'\n'
+long=$(printf 'x%.0s' {1..5000})
 expect 0 "bt_sco_rx 22" "" -- bt_sco_rx
 expect 0 "handset_rx 7${nl}fmradio_stereo_tx 255${nl}anc_headset_stereo_rx 26" "" -- \
   handset_rx fmradio_stereo_tx anc_headset_stereo_rx
-expect 1 "bt_sco_rx 22${nl}handset_tx 4" "vesk-lookup: unknown endpoint name: BT_SCO_RX" -- \
+expect 1 "bt_sco_rx 22${nl}handset_tx 4" "vesk-lookup: unknown endpoint name: 'BT_SCO_RX'" -- \
   bt_sco_rx BT_SCO_RX handset_tx
-expect 1 "" "vesk-lookup: unknown endpoint name: " -- ""
-expect 1 "" "vesk-lookup: unknown endpoint name: --dev-id" -- -- --dev-id
+expect 1 "" "vesk-lookup: unknown endpoint name: ''" -- ""
+expect 1 "" "vesk-lookup: unknown endpoint name: 'bt_sco_rx\x0a'" -- "bt_sco_rx$nl"
+expect 1 "" "vesk-lookup: unknown endpoint name: '${long:0:80}'... (5000 bytes)" -- "$long"
+expect 1 "" "vesk-lookup: unknown endpoint name: '--dev-id'" -- -- --dev-id
 expect 0 "115 22${nl}100 7${nl}120 26" "" -- --dev-id 115 100 120
-expect 1 "100 7" "vesk-lookup: unknown device id: -1" -- --dev-id 100 -1
-expect 1 "" "vesk-lookup: unknown device id: -2147483648" -- --dev-id -2147483648
-expect 1 "" "vesk-lookup: unknown device id: 2147483647" -- --dev-id 2147483647
+expect 0 "115 22" "" -- 115 --dev-id
+expect 0 "0115 22" "" -- --dev-id 0115
+expect 1 "100 7" "vesk-lookup: unknown device id: '-1'" -- --dev-id -- 100 -1
+expect 1 "" "vesk-lookup: unknown device id: '-5'" -- --dev-id -- -5
+expect 1 "" "vesk-lookup: unknown device id: '-2147483648'" -- --dev-id -- -2147483648
+expect 1 "" "vesk-lookup: unknown device id: '2147483647'" -- --dev-id 2147483647
 
-expect 2 "" "vesk-lookup: no endpoint name or device id given" --
-expect 2 "" "vesk-lookup: --dev-id needs at least one device id" -- --dev-id
-expect 2 "" "vesk-lookup: unknown option: --bogus" -- --bogus bt_sco_rx
-for bad in 12x x12 +115 " 115" "115 " "" - 0x73 1.0 2147483648 -2147483649 99999999999; do
-  expect 2 "" "vesk-lookup: invalid device id: $bad" -- --dev-id 115 "$bad"
+usage "no endpoint name or device id given"
+usage "no endpoint name or device id given" --
+usage "--dev-id needs at least one device id" --dev-id
+usage "--dev-id needs at least one device id" --dev-id --
+usage "unknown option '--bogus'" --bogus bt_sco_rx
+usage "unknown option '--bogus'" bt_sco_rx --bogus
+usage "unknown option '-x'" -x
+usage "option takes no value: '--help=yes'" --help=yes
+usage "unknown option '-1' (put -- before a negative device id)" --dev-id 100 -1
+for bad in 12x x12 +115 " 115" "115 " "" - 0x73 1.0; do
+  usage "invalid device id: '$bad'" --dev-id 115 "$bad"
+done
+for big in 2147483648 -2147483649 99999999999; do
+  usage "device id out of range (32 bits): '$big'" --dev-id -- 115 "$big"
 done
 
-"${tool[@]}" --help >"$out" 2>"$err"
-if [ $? -ne 0 ] || ! grep -q '^usage: vesk-lookup NAME' "$out" || [ -s "$err" ]; then
-  echo "FAIL: vesk-lookup --help prints no usage on stdout, or fails"
-  failures=$((failures + 1))
-fi
+for help in --help -h; do
+  for place in first last; do
+    if [ $place = first ]; then args=("$help" bt_sco_rx); else args=(bt_sco_rx "$help"); fi
+    "${tool[@]}" "${args[@]}" >"$out" 2>"$err"
+    if [ $? -ne 0 ] || ! grep -q '^usage: vesk-lookup \[--\] NAME' "$out" || [ -s "$err" ]; then
+      echo "FAIL: vesk-lookup ${args[*]} prints no usage on stdout, or fails"
+      failures=$((failures + 1))
+    fi
+  done
+done
+expect 0 "vesk-lookup $version" "" -- --version
+expect 0 "vesk-lookup $version" "" -- bt_sco_rx --version
 
-# Answers that cannot be written are a failure, not a success.
+# Answers that cannot be written are a failure, not a success, and the message says why.
 "${tool[@]}" bt_sco_rx >/dev/full 2>"$err"
 status=$?
-if [ "$status" -ne 3 ] || ! grep -q '^vesk-lookup: cannot write the answers$' "$err"; then
+if [ "$status" -ne 3 ] ||
+  [ "$(cat "$err")" != "vesk-lookup: cannot write the answers: No space left on device" ]; then
   echo "FAIL: vesk-lookup bt_sco_rx >/dev/full: status $status, stderr: $(cat "$err")"
+  failures=$((failures + 1))
+fi
+# A reader that has gone away ends the tool through SIGPIPE, as it ends other filters.
+{ sleep 0.5; "${tool[@]}" bt_sco_rx 2>"$err"; } | true
+status=${PIPESTATUS[0]}
+if [ "$status" -ne 141 ] || [ -s "$err" ]; then
+  echo "FAIL: vesk-lookup bt_sco_rx | (closed): status $status, want 141 (SIGPIPE)"
   failures=$((failures + 1))
 fi
 
