@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Writes the ABI of a built libveskmapper.so to a baseline file, in a form that does not depend
 # on the machine or folder it was built in.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Measures the library's two lookups, called through libveskmapper.so's exports, against
 // baselines built into shared objects of their own and called the same way. After Google
 // Benchmark's table it prints each candidate's median as a ratio to the floor.

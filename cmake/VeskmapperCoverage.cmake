@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Line and branch coverage of the library's own sources, after the test suite has run:
 #   cmake --build --preset coverage --target coverage-report
 find_program(VESKMAPPER_GCOVR gcovr REQUIRED)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Compiler and linker flags shared by the project's targets. Android.bp repeats the compiler
 # flags; a test keeps the two in step.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A stand-in for the platform's audio device library, for hosts and tests where the real one is
 // absent. It numbers the 21 endpoints libveskmapper knows from 100 upwards, in the order below,
 // and answers -1 for any other name.

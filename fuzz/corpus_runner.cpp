@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs a fuzz target once over each input file given, or each file in a directory given, for
 // builds without libFuzzer: the corpora then serve as plain regression tests.
 #include <algorithm>

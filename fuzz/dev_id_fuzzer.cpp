@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Each input programs the device library's numbering for two lookups by device id, and the ids
 // asked for. Checked: the status, the stored ID, that the first row with the id answers, and the
 // exact calls made to dral_get_device, in order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Each input is an endpoint name. The answer must be the one the documented table gives it: a
 // whole, case-sensitive match yields that row's ID and 0; anything else yields -1 and stores
 // nothing.

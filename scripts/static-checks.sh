@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # clang-format, clang-tidy and cppcheck over the project's own sources; fails on any finding.
 #
 # usage: scripts/static-checks.sh [BUILD_DIR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The endpoints this library knows, fixed at build time.
 #ifndef VESKMAPPER_SRC_ENDPOINT_TABLE_H_
 #define VESKMAPPER_SRC_ENDPOINT_TABLE_H_

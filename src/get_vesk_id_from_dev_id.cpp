@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "dral.h"
 #include "endpoint_table.h"
 #include "vesk_mapper.h"

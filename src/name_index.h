@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A perfect hash over the table's names, computed at compile time from the table itself.
 //
 // The names are told apart by their length and three of their characters, so the lookup by name

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: Apache-2.0 */
 /* The public header compiles as strict C99 with every warning on, and a C caller links to the
  * library and gets its answers (device ids in the stand-in device library's numbering). */
 #include <stddef.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The 21 documented endpoints, written out independently of the library's own table so that
 // the tests compare the library against the documentation, not against itself.
 #ifndef VESKMAPPER_TESTS_DOCUMENTED_ENDPOINTS_H_

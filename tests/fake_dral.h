@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A test double for the audio device library's dral_get_device().
 //
 // A FakeDral answers the calls made on the thread that created it, for as long as it lives, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The candidates the library's lookups are measured against, each exported from a shared object
 // of its own so that every candidate is called the same way as the library.
 #ifndef VESKMAPPER_BENCH_BASELINES_BASELINES_H_

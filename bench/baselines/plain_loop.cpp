@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "baselines.h"
 #include "dral.h"
 #include "endpoint_table.h"

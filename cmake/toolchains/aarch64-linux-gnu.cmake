@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Cross build for 64-bit Arm Linux with Debian's g++-aarch64-linux-gnu; test programs run under
 # qemu-aarch64 (Debian's qemu-user) with the cross toolchain's sysroot.
 set(CMAKE_SYSTEM_NAME Linux)

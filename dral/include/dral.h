@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: Apache-2.0 */
 /*
  * The one call libveskmapper makes into the platform's audio device library.
  *

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Checks that Android.bp builds each module from the same sources as the CMake build, and passes
 # the compiler flags that the CMake build passes.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Checks the ELF interface of a built libveskmapper.so: what it exports, imports and needs, its
 # soname, its machine and its hardening.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One export too many: the interface check must reject a library built with this.
 #include <cstdint>
 
