@@ -32,6 +32,7 @@ function(build_with_pkg_config prefix program output)
     -o ${output} ${flags})
 endfunction()
 
+separate_arguments(EMULATOR UNIX_COMMAND "${EMULATOR}")
 set(cross_args -G Ninja -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
 if(TOOLCHAIN_FILE)
   list(APPEND cross_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
