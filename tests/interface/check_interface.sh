@@ -13,10 +13,16 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 same() { [ "$(printf '%s\n' $1 | sort)" = "$(printf '%s\n' $2 | sort)" ]; }
 
 exports="vesk_mapper_get_vesk_id_from_dev_id vesk_mapper_get_vesk_id_from_dev_name"
-# From libc, string functions only.
-libc_allowed="bcmp memchr memcmp memcpy memmove memset strcmp strlen strncmp strnlen"
-# Weak references that the toolchain's start files put in every shared object.
-crt_weak="__cxa_finalize __gmon_start__ _ITM_deregisterTMCloneTable _ITM_registerTMCloneTable"
+# From libc, string functions only, and the stack protector's failure handler and (on AArch64)
+# its guard value.
+libc_allowed="bcmp memchr memcmp memcpy memmove memset strcmp strlen strncmp strnlen
+  __stack_chk_fail __stack_chk_guard"
+# The control-flow protection that the GNU property note must record.
+case $machine in
+  X86-64) property="x86 feature: IBT, SHSTK" ;;
+  AArch64) property="AArch64 feature: BTI, PAC" ;;
+  *) property="" ;;
+esac
 
 header=$(readelf -hW "$lib") || { echo "FAIL: $lib is not an ELF file"; exit 1; }
 dynamic=$(readelf -dW "$lib")
@@ -46,8 +52,7 @@ while read -r type bind ndx name; do
   base=${name%%@*}
   if [ "$name" = dral_get_device ]; then continue; fi
   if [ "$base" = dral_get_device ]; then fail "dral_get_device is imported with a version: $name"; continue; fi
-  if [ "$bind" = WEAK ] && [[ " $crt_weak " == *" $base "* ]]; then continue; fi
-  [[ " $libc_allowed " == *" $base "* && "$name" == *@GLIBC_* ]] || fail "unexpected import: $name ($bind $type)"
+  [[ " $(echo $libc_allowed) " == *" $base "* && "$name" == *@GLIBC_* ]] || fail "unexpected import: $name ($bind $type)"
 done < <(awk '$3 == "UND"' <<<"$symbols")
 awk '$3 == "UND" && $4 == "dral_get_device"' <<<"$symbols" | grep -q . ||
   fail "dral_get_device is not imported under its plain name"
@@ -55,6 +60,10 @@ awk '$3 == "UND" && $4 == "dral_get_device"' <<<"$symbols" | grep -q . ||
 grep -q GNU_RELRO <<<"$segments" || fail "no RELRO segment"
 grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "not linked with BIND_NOW"
 grep -q TEXTREL <<<"$dynamic" && fail "has text relocations"
+if [ -n "$property" ]; then
+  readelf -nW "$lib" | grep -q "Properties: $property\$" ||
+    fail "no GNU property note with '$property'"
+fi
 stack=$(awk '$1 == "GNU_STACK" { print $(NF-1) }' <<<"$segments")
 [ "$stack" = RW ] || fail "stack flags are '$stack', not RW (no GNU_STACK, or executable)"
 
