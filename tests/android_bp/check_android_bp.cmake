@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: Apache-2.0
 # Checks that each module of Android.bp builds what its CMake target builds: the same sources,
-# the same compiler flags, version script and stl, counting what it takes from its defaults.
+# the same compiler flags, version script and stl, counting what it takes from its defaults; and
+# that no module uses a property newer than Android 8.0's Soong.
 # Android.bp is read in the form bpfmt writes, which CI holds it to.
 #
 # cmake -DANDROID_BP=... -DMODULES="m1|m2" -DWANT_m1="key=a|b#key=c" ... -P check_android_bp.cmake
@@ -95,6 +96,17 @@ function(out_of_step var bp)
   endforeach()
 
 
+  # Android 8.0's Soong knows none of these; the newer Soong of the analysis accepts them.
+  set(newer_than_8_0 vndk product_specific soc_specific device_specific recovery_available
+    apex_available min_sdk_version whole_program_vtables)
+  foreach(index RANGE 1 ${module_count})
+    foreach(key ${m${index}_keys})
+      string(REGEX REPLACE ".*\\." "" property "${key}")
+      if(property IN_LIST newer_than_8_0)
+        string(APPEND failures "${m${index}_name}: ${key} is newer than Android 8.0's Soong\n")
+      endif()
+    endforeach()
+  endforeach()
   foreach(module ${MODULES})
     if(NOT DEFINED bp_${module}_keys)
       string(APPEND failures "no module named ${module}\n")
@@ -144,7 +156,8 @@ set(changes
   "    export_include_dirs|    stl: \"libc++\",\n    export_include_dirs"
   "    export_include_dirs|    nocrt: false,\n    export_include_dirs"
   "    export_include_dirs|    cppflags: <\"-frtti\">,\n    export_include_dirs"
-  "        \"src/get_vesk_id_from_dev_id.cpp\",\n|")
+  "        \"src/get_vesk_id_from_dev_id.cpp\",\n|"
+  "    export_include_dirs|    min_sdk_version: \"26\",\n    export_include_dirs")
 string(REPLACE "[" "<" bp "${bp}")
 string(REPLACE "]" ">" bp "${bp}")
 string(FIND "${bp}" "    name: \"libveskmapper\"," start)

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
+# Runs Soong's own analysis over Android.bp (soong/main.go), then shows that it rejects copies
+# with a misspelled property, a value of the wrong type, a dependency on an undefined module, a
+# missing source file and a missing version script. Skips (status 77) when Soong's Go sources
+# are not installed.
+#
+# usage: soong_analysis.sh SOURCE_DIR WORK_DIR
+set -uo pipefail
+
+source_dir=$1 work=$2
+export GO111MODULE=off GOPATH=/usr/share/gocode GOFLAGS=
+for need in android/soong/android github.com/google/blueprint github.com/golang/protobuf/proto; do
+  if ! command -v go >/dev/null || [ ! -d "$GOPATH/src/$need" ]; then
+    echo "SKIPPED: Soong's analysis needs go and Soong's Go sources in $GOPATH: apt-get install" \
+      "golang-go golang-android-soong-dev golang-github-google-blueprint-dev" \
+      "golang-github-golang-protobuf-1-3-dev"
+    exit 77
+  fi
+done
+[ -n "${HOME:-}${XDG_CACHE_HOME:-}${GOCACHE:-}" ] || export GOCACHE=$work/go-cache
+mkdir -p "$work"
+go build -o "$work/soong_check" "$source_dir/tests/android_bp/soong/main.go" || exit 1
+
+"$work/soong_check" "$source_dir" || { echo "FAIL: Soong's analysis rejects Android.bp"; exit 1; }
+
+failures=0
+# mutant NAME EXPECTED_ERROR SED_SCRIPT: Soong must reject the changed copy with that error.
+mutant() {
+  local name=$1 want=$2 copy=$work/$1.bp
+  sed "$3" "$source_dir/Android.bp" >"$copy"
+  if cmp -s "$source_dir/Android.bp" "$copy"; then
+    echo "FAIL: the change for '$name' does not apply to Android.bp"
+    failures=$((failures + 1))
+    return
+  fi
+  local out
+  out=$("$work/soong_check" "$source_dir" "$copy" 2>&1)
+  if [ $? -eq 0 ] || ! grep -qF -- "$want" <<<"$out"; then
+    echo "FAIL: Soong's analysis did not reject $name with '$want':"
+    echo "$out"
+    failures=$((failures + 1))
+  else
+    echo "ok: rejected $name: $(grep -F -- "$want" <<<"$out" | head -n 1)"
+  fi
+}
+mutant misspelled_property 'unrecognized property "version_scrypt"' \
+  's|    version_script: "src/libveskmapper.map",|    version_scrypt: "src/libveskmapper.map",|'
+mutant wrong_type "can't assign list value to string property \"stl\"" \
+  's|    stl: "none",|    stl: ["none"],|'
+mutant undefined_module 'depends on undefined module "libdral_missing"' \
+  's|    shared_libs: \["libdral"\],|    shared_libs: ["libdral_missing"],|'
+mutant missing_source 'src/missing.cpp" does not exist' \
+  's|"src/get_vesk_id_from_dev_id.cpp"|"src/missing.cpp"|'
+mutant missing_version_script 'src/missing.map" does not exist' \
+  's|version_script: "src/libveskmapper.map"|version_script: "src/missing.map"|'
+[ "$failures" -eq 0 ] || exit 1
+echo "ok: Soong accepts Android.bp and rejects each broken copy"
