@@ -19,7 +19,7 @@
 
 namespace {
 
-using vesk_mapper::kRowCount;
+constexpr std::size_t kRowCount = std::size(vesk_mapper::vesk_mapper_table);
 using vesk_mapper::vesk_mapper_table;
 
 // --- Names ---------------------------------------------------------------------------------

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
-// The endpoints this library knows, fixed at build time.
+// The endpoints this library knows, fixed at build time, and the rules every table of endpoints
+// keeps, checked by the compiler.
 #ifndef VESKMAPPER_SRC_ENDPOINT_TABLE_H_
 #define VESKMAPPER_SRC_ENDPOINT_TABLE_H_
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string>
 
 namespace vesk_mapper {
 
@@ -18,7 +21,7 @@ struct vesk_mapper_entry {
 };
 
 // Both lookups walk the rows in this order and stop at the first match, so the order decides
-// which row answers when device ids coincide, and how many comparisons or calls a lookup costs.
+// which row answers when device ids coincide, and how many calls a lookup by device id costs.
 inline constexpr vesk_mapper_entry vesk_mapper_table[] = {
     /*  0 */ {"handset_rx", 7},
     /*  1 */ {"handset_tx", 4},
@@ -43,50 +46,61 @@ inline constexpr vesk_mapper_entry vesk_mapper_table[] = {
     /* 20 */ {"anc_headset_stereo_rx", 26},
 };
 
-inline constexpr std::size_t kRowCount = sizeof vesk_mapper_table / sizeof vesk_mapper_table[0];
+namespace table_rules {
 
-inline constexpr int32_t kFound = 0;
-inline constexpr int32_t kNotFound = -1;
+using Traits = std::char_traits<char>;
 
-namespace table_checks {
+constexpr bool is_lower_word_char(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
-constexpr bool is_terminated(const vesk_mapper_entry& entry) {
-  return entry.dev_name[kDevNameSize - 1] == '\0';
-}
-
-constexpr bool is_prefix(const char* prefix, const char* name) {
-  for (std::size_t i = 0; prefix[i] != '\0'; ++i) {
-    if (prefix[i] != name[i]) return false;
+// Lower-case ASCII words joined by single underscores, ending in "_rx" or "_tx", NUL-terminated
+// inside the field and NUL-padded after.
+constexpr bool is_endpoint_name(const char (&field)[kDevNameSize]) {
+  if (field[kDevNameSize - 1] != '\0') return false;
+  const std::size_t length = Traits::length(field);
+  for (std::size_t i = length; i < kDevNameSize; ++i) {
+    if (field[i] != '\0') return false;
   }
-  return true;
-}
-
-constexpr bool all_terminated_and_non_empty() {
-  for (const auto& entry : vesk_mapper_table) {
-    if (!is_terminated(entry) || entry.dev_name[0] == '\0') return false;
+  if (length < 4 || field[length - 3] != '_' || field[length - 1] != 'x') return false;
+  if (field[length - 2] != 'r' && field[length - 2] != 't') return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    const bool joins = field[i] == '_' && i > 0 && field[i - 1] != '_';
+    if (!joins && !is_lower_word_char(field[i])) return false;
   }
   return true;
 }
 
 // A name equal to or a prefix of another would make whole-name matching ambiguous to read and
 // would let a length-bounded comparison confuse the two.
-constexpr bool no_name_is_prefix_of_another() {
-  for (std::size_t i = 0; i < kRowCount; ++i) {
-    for (std::size_t j = 0; j < kRowCount; ++j) {
-      if (i != j && is_prefix(vesk_mapper_table[i].dev_name, vesk_mapper_table[j].dev_name)) {
-        return false;
-      }
+constexpr bool is_prefix(const char* prefix, const char* name) {
+  const std::size_t length = Traits::length(prefix);
+  return length <= Traits::length(name) && Traits::compare(prefix, name, length) == 0;
+}
+
+template <std::size_t kRows>
+constexpr bool all_endpoint_names(const vesk_mapper_entry (&table)[kRows]) {
+  for (const auto& entry : table) {
+    if (!is_endpoint_name(entry.dev_name)) return false;
+  }
+  return true;
+}
+
+template <std::size_t kRows>
+constexpr bool no_name_is_prefix_of_another(const vesk_mapper_entry (&table)[kRows]) {
+  for (std::size_t i = 0; i < kRows; ++i) {
+    for (std::size_t j = 0; j < kRows; ++j) {
+      if (i != j && is_prefix(table[i].dev_name, table[j].dev_name)) return false;
     }
   }
   return true;
 }
 
-}  // namespace table_checks
+}  // namespace table_rules
 
-static_assert(kRowCount == 21, "the table holds exactly 21 endpoints");
-static_assert(table_checks::all_terminated_and_non_empty(),
-              "every name is non-empty and NUL-terminated inside its field");
-static_assert(table_checks::no_name_is_prefix_of_another(),
+static_assert(std::size(vesk_mapper_table) == 21, "the table holds exactly 21 endpoints");
+static_assert(table_rules::all_endpoint_names(vesk_mapper_table),
+              "every name is lower-case words joined by '_', ending in _rx or _tx, and fits its "
+              "field with its terminator");
+static_assert(table_rules::no_name_is_prefix_of_another(vesk_mapper_table),
               "names are unique and none is a prefix of another");
 
 }  // namespace vesk_mapper

@@ -3,18 +3,14 @@
 #include "endpoint_table.h"
 #include "vesk_mapper.h"
 
-using vesk_mapper::kFound;
-using vesk_mapper::kNotFound;
-using vesk_mapper::vesk_mapper_table;
-
 // Device ids belong to the device library and may change at any time, so every call asks it
 // afresh; the first row in table order that has dev_id answers.
 extern "C" int32_t vesk_mapper_get_vesk_id_from_dev_id(int32_t dev_id, int32_t* vesk_id) noexcept {
-  for (const auto& entry : vesk_mapper_table) {
+  for (const auto& entry : vesk_mapper::vesk_mapper_table) {
     if (dral_get_device(entry.dev_name) == dev_id) {
       if (vesk_id != nullptr) *vesk_id = entry.vesk_id;
-      return kFound;
+      return 0;
     }
   }
-  return kNotFound;
+  return -1;
 }
