@@ -50,7 +50,9 @@ namespace table_rules {
 
 using Traits = std::char_traits<char>;
 
-constexpr bool is_lower_word_char(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+constexpr bool is_lower_word_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
 
 // Lower-case ASCII words joined by single underscores, ending in "_rx" or "_tx", NUL-terminated
 // inside the field and NUL-padded after.

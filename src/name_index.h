@@ -57,7 +57,7 @@ constexpr unsigned log2_of(std::size_t power_of_two) {
 
 // Holds any value below kLimit, and kLimit's type's largest value as "none".
 template <std::size_t kLimit>
-using SmallestIndexType = std::conditional_t<kLimit < 0xff, uint8_t, uint16_t>;
+using SmallestIndexType = std::conditional_t < kLimit<0xff, uint8_t, uint16_t>;
 
 // kBuckets == 1: one level, no displacement.
 template <std::size_t kBuckets, std::size_t kSlots, std::size_t kRows>
@@ -101,40 +101,62 @@ constexpr bool place_rows(const vesk_mapper_entry (&table)[kRows], uint64_t seed
   using Index = NameIndex<kBuckets, kSlots, kRows>;
   using Row = typename Index::Row;
   for (auto& row : index.row_of_slot) row = Index::kNoRow;
+  if constexpr (kBuckets == 1) {  // one level: a slot each, or this seed fails
+    for (std::size_t row = 0; row < kRows; ++row) {
+      const char* name = table[row].dev_name;
+      Row& slot = index.row_of_slot[Index::slot_hash(
+          name_hash(name, std::char_traits<char>::length(name), seed))];
+      if (slot != Index::kNoRow) return false;
+      slot = static_cast<Row>(row);
+    }
+    return true;
+  }
   std::size_t bucket_of[kRows] = {};
   std::size_t slot_hash[kRows] = {};
-  std::size_t bucket_size[kBuckets] = {};
-  std::size_t largest = 0;
+  std::size_t first_of_bucket[kBuckets + 1] = {};  // counts first, then where each bucket starts
   for (std::size_t row = 0; row < kRows; ++row) {
     const char* name = table[row].dev_name;
     const uint64_t hash = name_hash(name, std::char_traits<char>::length(name), seed);
     bucket_of[row] = Index::bucket_of(hash);
     slot_hash[row] = Index::slot_hash(hash);
-    const std::size_t size = ++bucket_size[bucket_of[row]];
-    if (size > largest) largest = size;
+    ++first_of_bucket[bucket_of[row] + 1];
   }
-  const std::size_t displacements = kBuckets == 1 ? 1 : kSlots;
+  std::size_t largest = 0;
+  for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
+    if (first_of_bucket[bucket + 1] > largest) largest = first_of_bucket[bucket + 1];
+    first_of_bucket[bucket + 1] += first_of_bucket[bucket];
+  }
+  std::size_t rows_by_bucket[kRows] = {};
+  std::size_t filled[kBuckets] = {};
+  for (std::size_t row = 0; row < kRows; ++row) {
+    const std::size_t bucket = bucket_of[row];
+    rows_by_bucket[first_of_bucket[bucket] + filled[bucket]++] = row;
+  }
+
   for (std::size_t size = largest; size > 0; --size) {
     for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
-      if (bucket_size[bucket] != size) continue;
-      bool placed = false;
-      for (std::size_t d = 0; d < displacements && !placed; ++d) {
-        std::size_t rows_placed = 0;
-        for (std::size_t row = 0; row < kRows && rows_placed < size; ++row) {
-          if (bucket_of[row] != bucket) continue;
-          Row& slot = index.row_of_slot[slot_hash[row] ^ d];
-          if (slot != Index::kNoRow) break;
-          slot = static_cast<Row>(row);
-          ++rows_placed;
+      const std::size_t first = first_of_bucket[bucket];
+      if (first_of_bucket[bucket + 1] - first != size) continue;
+      // A displacement moves a bucket's names together: two that share a slot hash never part.
+      for (std::size_t i = first; i < first + size; ++i) {
+        for (std::size_t j = first; j < i; ++j) {
+          if (slot_hash[rows_by_bucket[i]] == slot_hash[rows_by_bucket[j]]) return false;
         }
-        placed = rows_placed == size;
-        for (std::size_t row = 0; row < kRows && !placed; ++row) {  // take this d back
-          Row& slot = index.row_of_slot[slot_hash[row] ^ d];
-          if (bucket_of[row] == bucket && slot == row) slot = Index::kNoRow;
-        }
-        if (placed) index.displacement[bucket] = static_cast<typename Index::Displacement>(d);
       }
-      if (!placed) return false;
+      std::size_t d = 0;
+      for (; d < kSlots; ++d) {
+        bool free = true;
+        for (std::size_t i = first; i < first + size && free; ++i) {
+          free = index.row_of_slot[slot_hash[rows_by_bucket[i]] ^ d] == Index::kNoRow;
+        }
+        if (free) break;
+      }
+      if (d == kSlots) return false;
+      for (std::size_t i = first; i < first + size; ++i) {
+        const std::size_t row = rows_by_bucket[i];
+        index.row_of_slot[slot_hash[row] ^ d] = static_cast<Row>(row);
+      }
+      index.displacement[bucket] = static_cast<typename Index::Displacement>(d);
     }
   }
   return true;
@@ -185,20 +207,26 @@ struct IndexShape {
   uint64_t seed;
 };
 
-// The smallest shape the search finds: one level if a seed gives every row a slot of its own
-// within kMaxGrowth times the rows, else two levels with about four slots a bucket.
+// The smallest shape the search finds. One level, when a seed may plausibly give every row a
+// slot of its own within kMaxGrowth times the rows (the chance falls as rows^2 / slots grows);
+// else two levels, with about four slots a bucket and half the slots free, which leaves each
+// bucket room to move.
 template <const auto& table>
 constexpr IndexShape find_shape(std::size_t first_seed) {
   constexpr std::size_t kRows = std::size(table);
   constexpr std::size_t kMin = bit_ceil(kRows < 8 ? 8 : kRows);
-  if (const uint64_t s = find_seed<1, kMin>(table, first_seed)) return {1, kMin, s};
-  if (const uint64_t s = find_seed<1, 2 * kMin>(table, first_seed)) return {1, 2 * kMin, s};
-  if (const uint64_t s = find_seed<1, kMaxGrowth * kMin>(table, first_seed)) {
-    return {1, kMaxGrowth * kMin, s};
+  if constexpr (kRows * kRows <= 16 * kMaxGrowth * kMin) {
+    if (const uint64_t s = find_seed<1, kMin>(table, first_seed)) return {1, kMin, s};
+    if (const uint64_t s = find_seed<1, 2 * kMin>(table, first_seed)) return {1, 2 * kMin, s};
+    if (const uint64_t s = find_seed<1, kMaxGrowth * kMin>(table, first_seed)) {
+      return {1, kMaxGrowth * kMin, s};
+    }
   }
-  if (const uint64_t s = find_seed<kMin / 4, kMin>(table, first_seed)) return {kMin / 4, kMin, s};
   if (const uint64_t s = find_seed<kMin / 2, 2 * kMin>(table, first_seed)) {
     return {kMin / 2, 2 * kMin, s};
+  }
+  if (const uint64_t s = find_seed<kMin, kMaxGrowth * kMin>(table, first_seed)) {
+    return {kMin, kMaxGrowth * kMin, s};
   }
   return {0, 0, 0};
 }
@@ -255,6 +283,14 @@ inline bool equal_bytes(const char* a, const char* b, std::size_t size) {
   return differ == 0;
 }
 
+// Whether name, of this length, is the name of table's row: the comparison that decides every
+// lookup, whichever row the index picked. Comparing the terminator too makes it a whole-name
+// match.
+template <const auto& table>
+inline bool is_name_of_row(const char* name, std::size_t length, std::size_t row) {
+  return equal_bytes(name, table[row].dev_name, length + 1);
+}
+
 // The row of table whose name is name, or nullptr. Reads at most the longest name and the byte
 // after it, and no byte past name's terminator.
 template <const auto& table, std::size_t kFirstSeed = 0>
@@ -268,9 +304,7 @@ inline const vesk_mapper_entry* find_entry(const char* name) {
   if (length == Found::kLongest && name[Found::kLongest] != '\0') return nullptr;
   const auto row =
       Found::kIndex.row_of_slot[Found::kIndex.slot_of(name, length, Found::kShape.seed)];
-  if (row == Found::Index::kNoRow) return nullptr;
-  // Comparing the terminator too makes this a whole-name match.
-  if (!equal_bytes(name, table[row].dev_name, length + 1)) return nullptr;
+  if (row == Found::Index::kNoRow || !is_name_of_row<table>(name, length, row)) return nullptr;
   return &table[row];
 }
 

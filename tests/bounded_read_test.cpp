@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
+// How much of the caller's name the lookup reads, shown with names that end at a page no one may
+// read.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -41,16 +44,29 @@ class BeforeAGuardPage : public ::testing::Test {
   std::size_t page_size_ = 0;
 };
 
-TEST_F(BeforeAGuardPage, EightyUnterminatedBytesFailWithoutReadingFurther) {
-  const std::string names_then_more[] = {
-      std::string(80, 'a'),
-      "handset_rx" + std::string(70, '_'),
-      "headset_stereo_speaker_stereo_rx" + std::string(48, 'x'),
-  };
-  for (const std::string& bytes : names_then_more) {
-    int32_t vesk_id = kUntouched;
-    EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(place(bytes), &vesk_id), -1) << bytes;
-    EXPECT_EQ(vesk_id, kUntouched);
+// The stated bound: no more of a name is read than the longest documented name and the byte
+// after it.
+constexpr std::size_t read_bound() {
+  std::size_t longest = 0;
+  for (const auto& endpoint : documented::kEndpoints) {
+    longest = std::max(longest, std::char_traits<char>::length(endpoint.name));
+  }
+  return longest + 1;
+}
+
+TEST_F(BeforeAGuardPage, UnterminatedBytesFromTheReadBoundTo80FailWithoutReadingFurther) {
+  static_assert(read_bound() == 33, "the bound the README and the header state");
+  for (std::size_t length = read_bound(); length <= 80; ++length) {
+    // A table name and more, and bytes no name starts with.
+    const std::string longest = "headset_stereo_speaker_stereo_rx";
+    for (const std::string& bytes :
+         {(longest + std::string(80, 'x')).substr(0, length), std::string(length, 'a'),
+          ("handset_rx" + std::string(80, '_')).substr(0, length)}) {
+      int32_t vesk_id = kUntouched;
+      EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(place(bytes), &vesk_id), -1)
+          << length << " bytes: " << bytes;
+      EXPECT_EQ(vesk_id, kUntouched);
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
+// The lookup by device id, through the shared library, against a fake device library.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "documented_endpoints.h"
 #include "fake_dral.h"
+#include "near_misses.h"
 #include "vesk_mapper.h"
 
 namespace {
@@ -27,23 +29,24 @@ class DevIdLookup : public ::testing::Test {
 
 class DevIdOfRow : public DevIdLookup, public ::testing::WithParamInterface<std::size_t> {};
 
+// A null out-pointer does not shorten the scan: the same calls, in the same order.
 TEST_P(DevIdOfRow, StoresThatRowsIdAfterAskingRowsUpToItInOrder) {
   const std::size_t row = GetParam();
+  const int32_t dev_id = kFirstDevId + static_cast<int32_t>(row);
   int32_t vesk_id = kUntouched;
-  ASSERT_EQ(vesk_mapper_get_vesk_id_from_dev_id(kFirstDevId + static_cast<int32_t>(row), &vesk_id),
-            0);
+  ASSERT_EQ(vesk_mapper_get_vesk_id_from_dev_id(dev_id, &vesk_id), 0);
   EXPECT_EQ(vesk_id, kEndpoints[row].vesk_id);
   EXPECT_EQ(dral_.calls(), names_of_rows_up_to(row));
-}
 
-TEST_P(DevIdOfRow, ANullOutPointerDoesNotShortenTheScan) {
-  const std::size_t row = GetParam();
-  ASSERT_EQ(vesk_mapper_get_vesk_id_from_dev_id(kFirstDevId + static_cast<int32_t>(row), nullptr),
-            0);
+  dral_.clear_calls();
+  ASSERT_EQ(vesk_mapper_get_vesk_id_from_dev_id(dev_id, nullptr), 0);
   EXPECT_EQ(dral_.calls(), names_of_rows_up_to(row));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRow, DevIdOfRow, ::testing::Range<std::size_t>(0, kRowCount));
+INSTANTIATE_TEST_SUITE_P(EveryRow, DevIdOfRow, ::testing::Range<std::size_t>(0, kRowCount),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return std::string(kEndpoints[info.param].name);
+                         });
 
 TEST_F(DevIdLookup, MissAsksAboutEveryRowOnceAndStoresNothing) {
   int32_t vesk_id = kUntouched;
@@ -120,6 +123,11 @@ TEST_P(DevIdValue, MatchesOnlyInAllThirtyTwoBits) {
 INSTANTIATE_TEST_SUITE_P(Values, DevIdValue,
                          ::testing::Values(std::numeric_limits<int32_t>::min(), -65536, -256, -2,
                                            -1, 0, 1, 255, 256, 65535, 65536, 0x12345678,
-                                           std::numeric_limits<int32_t>::max()));
+                                           std::numeric_limits<int32_t>::max()),
+                         [](const ::testing::TestParamInfo<int32_t>& info) {
+                           const int32_t value = info.param;
+                           return (value < 0 ? "minus_" : "") +
+                                  std::to_string(value < 0 ? -static_cast<int64_t>(value) : value);
+                         });
 
 }  // namespace

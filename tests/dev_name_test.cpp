@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
+// The lookup by name, through the shared library, against the documented table.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "documented_endpoints.h"
+#include "near_misses.h"
 #include "vesk_mapper.h"
 
 namespace {
@@ -14,107 +16,82 @@ using documented::Endpoint;
 using documented::kEndpoints;
 using documented::kUntouched;
 
-class EveryEndpointByName : public ::testing::TestWithParam<Endpoint> {};
+// The miss rule: -1, with and without an out-pointer, and the caller's integer left alone.
+void expect_miss(const std::string& name) {
+  int32_t vesk_id = kUntouched;
+  EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(name.c_str(), &vesk_id), -1) << readable(name);
+  EXPECT_EQ(vesk_id, kUntouched) << readable(name);
+  EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(name.c_str(), nullptr), -1) << readable(name);
+}
 
-TEST_P(EveryEndpointByName, StoresItsDocumentedId) {
+std::string endpoint_name(const ::testing::TestParamInfo<Endpoint>& info) {
+  return info.param.name;
+}
+
+class EveryEndpoint : public ::testing::TestWithParam<Endpoint> {};
+
+TEST_P(EveryEndpoint, IsFoundWithItsDocumentedIdWithAndWithoutAnOutPointer) {
   int32_t vesk_id = kUntouched;
   ASSERT_EQ(vesk_mapper_get_vesk_id_from_dev_name(GetParam().name, &vesk_id), 0);
   EXPECT_EQ(vesk_id, GetParam().vesk_id);
-}
-
-TEST_P(EveryEndpointByName, IsFoundWithANullOutPointer) {
   EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(GetParam().name, nullptr), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(DocumentedTable, EveryEndpointByName, ::testing::ValuesIn(kEndpoints));
-
-// Names that are not in the table: near misses of every row, endings of other names, and
-// strings no row could ever hold.
-std::vector<std::string> misses() {
-  std::vector<std::string> names = {
-      "",
-      " ",
-      "handset",  // row 0's first seven characters
-      "handset_rx ",
-      " handset_rx",
-      "handset_rx\n",
-      "Handset_rx",
-      "handset_Rx",
-      "_rx",
-      "_tx",
-      "rx",
-      "set_rx",     // an ending of rows 0, 4 and 7
-      "stereo_rx",  // an ending of six rows
-      "sco_rx",     // an ending of row 15
-      "mono_tx",    // an ending of rows 3, 5 and 14
-      "dual_mic_endfire_tx",
-      "headset_stereo",
-      "headset_stereo_speaker",
-      "bt_sco",
-      "bt_sco_r",
-      "bt_sco_rxbt_sco_rx",
-      "handset_rxhandset_tx",
-      "handset-rx",
-      "handset_rx\xff",
-      "\xc3\xa9handset_rx",
-      std::string(79, 'a'),
-      std::string(80, 'a'),
-      std::string("headset_stereo_speaker_stereo_rx") + std::string(48, '_'),  // 80 characters
-      std::string(4096, 'h'),
-  };
-  for (const Endpoint& endpoint : kEndpoints) {
-    const std::string name = endpoint.name;
-    std::string upper = name;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    names.push_back(upper);
-    names.push_back(name + "x");
-    names.push_back(name + "_");
-    names.push_back(name.substr(0, name.size() - 1));
-    names.push_back(name.substr(1));
-    names.push_back(name + std::string(80, 'x'));
-  }
-  return names;
+// Whatever the lookup reads to pick a row, it must still compare every byte: some of these land
+// in the name's own slot.
+TEST_P(EveryEndpoint, EveryNearMissOfItsNameMisses) {
+  const std::string name = GetParam().name;
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::vector<std::string> misses = near_misses_of(name);
+  misses.insert(misses.end(), {upper, name.substr(1), " " + name, name + std::string(80, 'x')});
+  for (const std::string& miss : misses) expect_miss(miss);
 }
 
-class NameNotInTable : public ::testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(DocumentedTable, EveryEndpoint, ::testing::ValuesIn(kEndpoints),
+                         endpoint_name);
 
-TEST_P(NameNotInTable, FailsAndLeavesTheCallersIntegerAlone) {
-  int32_t vesk_id = kUntouched;
-  EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(GetParam().c_str(), &vesk_id), -1);
-  EXPECT_EQ(vesk_id, kUntouched);
-}
+struct Miss {
+  const char* why;
+  std::string name;
+};
 
-TEST_P(NameNotInTable, FailsWithANullOutPointer) {
-  EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(GetParam().c_str(), nullptr), -1);
-}
+// Names that are not in the table: endings of other names, parts of names, and strings no row
+// could ever hold.
+const Miss kMisses[] = {
+    {"empty", ""},
+    {"blank", " "},
+    {"row_0_s_first_seven_characters", "handset"},
+    {"row_0_and_a_newline", "handset_rx\n"},
+    {"only_a_direction_rx", "_rx"},
+    {"only_a_direction_tx", "_tx"},
+    {"rx", "rx"},
+    {"ending_of_rows_0_4_and_7", "set_rx"},
+    {"ending_of_six_rows", "stereo_rx"},
+    {"ending_of_row_15", "sco_rx"},
+    {"ending_of_rows_3_5_and_14", "mono_tx"},
+    {"ending_of_rows_9_and_10", "dual_mic_endfire_tx"},
+    {"start_of_row_4", "headset_stereo"},
+    {"start_of_row_17", "headset_stereo_speaker"},
+    {"bt_sco", "bt_sco"},
+    {"two_names_run_together", "bt_sco_rxbt_sco_rx"},
+    {"rows_0_and_1_run_together", "handset_rxhandset_tx"},
+    {"hyphen_for_underscore", "handset-rx"},
+    {"a_byte_above_ascii_appended", "handset_rx\xff"},
+    {"utf_8_before_a_name", "\xc3\xa9handset_rx"},
+    {"longest_name_with_its_direction_swapped", "headset_stereo_speaker_stereo_tx"},
+    {"seventy_nine_characters", std::string(79, 'a')},
+    {"eighty_characters", std::string(80, 'a')},
+    {"longest_name_padded_to_80", "headset_stereo_speaker_stereo_rx" + std::string(48, '_')},
+    {"a_page", std::string(4096, 'h')},
+};
 
-INSTANTIATE_TEST_SUITE_P(Misses, NameNotInTable, ::testing::ValuesIn(misses()));
+class NotInTable : public ::testing::TestWithParam<Miss> {};
 
-// The names that differ from a table name in one byte only, or stop short of it.
-std::vector<std::string> one_byte_changes_and_prefixes(const std::string& name) {
-  std::vector<std::string> near;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    near.push_back(name.substr(0, i));
-    for (const char other : {'_', 'a', 'x', '\x80'}) {
-      if (other == name[i]) continue;
-      std::string changed = name;
-      changed[i] = other;
-      near.push_back(changed);
-    }
-  }
-  return near;
-}
+TEST_P(NotInTable, Misses) { expect_miss(GetParam().name); }
 
-// Whatever the lookup reads to pick a row, it must still compare every byte.
-TEST(NameLookup, EveryOneByteChangeAndEveryPrefixOfANameMisses) {
-  for (const Endpoint& endpoint : kEndpoints) {
-    for (const std::string& near : one_byte_changes_and_prefixes(endpoint.name)) {
-      int32_t vesk_id = kUntouched;
-      EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(near.c_str(), &vesk_id), -1) << near;
-      EXPECT_EQ(vesk_id, kUntouched);
-    }
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Misses, NotInTable, ::testing::ValuesIn(kMisses),
+                         [](const ::testing::TestParamInfo<Miss>& info) { return info.param.why; });
 
 TEST(NameLookup, NullNameFailsAndStoresNothing) {
   int32_t vesk_id = kUntouched;
@@ -130,7 +107,7 @@ TEST(NameLookup, IgnoresWhatFollowsTheTerminator) {
   EXPECT_EQ(vesk_id, 22);
 }
 
-TEST(NameLookup, ASuccessOverwritesAnEarlierAnswer) {
+TEST(NameLookup, ASuccessOverwritesAnEarlierAnswerAndAMissDoesNot) {
   int32_t vesk_id = kUntouched;
   ASSERT_EQ(vesk_mapper_get_vesk_id_from_dev_name("handset_rx", &vesk_id), 0);
   ASSERT_EQ(vesk_mapper_get_vesk_id_from_dev_name("no_such_rx", &vesk_id), -1);

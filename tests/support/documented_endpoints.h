@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The 21 documented endpoints, written out independently of the library's own table so that
 // the tests compare the library against the documentation, not against itself.
-#ifndef VESKMAPPER_TESTS_DOCUMENTED_ENDPOINTS_H_
-#define VESKMAPPER_TESTS_DOCUMENTED_ENDPOINTS_H_
+#ifndef VESKMAPPER_TESTS_SUPPORT_DOCUMENTED_ENDPOINTS_H_
+#define VESKMAPPER_TESTS_SUPPORT_DOCUMENTED_ENDPOINTS_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -45,4 +45,4 @@ inline constexpr int32_t kUntouched = -12345;
 
 }  // namespace documented
 
-#endif  // VESKMAPPER_TESTS_DOCUMENTED_ENDPOINTS_H_
+#endif  // VESKMAPPER_TESTS_SUPPORT_DOCUMENTED_ENDPOINTS_H_

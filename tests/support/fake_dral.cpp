@@ -29,13 +29,6 @@ int32_t FakeDral::answer(const char* name) {
   return found == ids_.end() ? unknown_id_ : found->second;
 }
 
-std::vector<std::string> names_of_rows_up_to(std::size_t last) {
-  std::vector<std::string> names;
-  for (std::size_t row = 0; row <= last; ++row)
-    names.emplace_back(documented::kEndpoints[row].name);
-  return names;
-}
-
 // Takes the place of the device library's own definition: the executable comes first in the
 // dynamic linker's search order, so libveskmapper.so binds to this one.
 extern "C" int32_t dral_get_device(const char* name) {

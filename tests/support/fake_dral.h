@@ -4,8 +4,8 @@
 // A FakeDral answers the calls made on the thread that created it, for as long as it lives, so
 // that every test, and every thread of a concurrent test, programs its own numbering and sees
 // only its own calls.
-#ifndef VESKMAPPER_TESTS_FAKE_DRAL_H_
-#define VESKMAPPER_TESTS_FAKE_DRAL_H_
+#ifndef VESKMAPPER_TESTS_SUPPORT_FAKE_DRAL_H_
+#define VESKMAPPER_TESTS_SUPPORT_FAKE_DRAL_H_
 
 #include <cstdint>
 #include <map>
@@ -42,8 +42,4 @@ class FakeDral {
   FakeDral* previous_;
 };
 
-// The documented names of rows 0 to last, in table order: the calls a lookup answered by row
-// last must have made.
-std::vector<std::string> names_of_rows_up_to(std::size_t last);
-
-#endif  // VESKMAPPER_TESTS_FAKE_DRAL_H_
+#endif  // VESKMAPPER_TESTS_SUPPORT_FAKE_DRAL_H_

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: Apache-2.0
+// Names that are not in a table but come as close as a name can.
+#ifndef VESKMAPPER_TESTS_SUPPORT_NEAR_MISSES_H_
+#define VESKMAPPER_TESTS_SUPPORT_NEAR_MISSES_H_
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Every variant of name that differs from it in one place: each letter with its case toggled,
+// each byte changed, each proper prefix, and name with a character appended.
+std::vector<std::string> near_misses_of(const std::string& name);
+
+// The documented names of rows 0 to last, in table order: the calls a lookup answered by row
+// last must have made.
+std::vector<std::string> names_of_rows_up_to(std::size_t last);
+
+// A test name made of name's letters, digits and underscores.
+std::string readable(const std::string& name);
+
+#endif  // VESKMAPPER_TESTS_SUPPORT_NEAR_MISSES_H_
