@@ -38,13 +38,13 @@ int32_t plain_scan(const char* dev_name, int32_t* vesk_id) noexcept {
 }
 
 int32_t hash_map(const char* dev_name, int32_t* vesk_id) noexcept {
-  static const auto* const rows = [] {
-    auto* map = new std::unordered_map<std::string_view, int32_t>;
-    for (const auto& entry : vesk_mapper_table) map->emplace(entry.dev_name, entry.vesk_id);
+  static const std::unordered_map<std::string_view, int32_t> rows = [] {
+    std::unordered_map<std::string_view, int32_t> map;
+    for (const auto& entry : vesk_mapper_table) map.emplace(entry.dev_name, entry.vesk_id);
     return map;
   }();
-  const auto found = rows->find(dev_name);
-  if (found == rows->end()) return -1;
+  const auto found = rows.find(dev_name);
+  if (found == rows.end()) return -1;
   if (vesk_id != nullptr) *vesk_id = found->second;
   return 0;
 }

@@ -39,11 +39,12 @@ std::map<std::string, Workload> workloads(const vesk_mapper::vesk_mapper_entry* 
     }
     return c;
   };
-  std::string worst;
-  for (std::size_t row = 0; row < count; ++row) {
+  std::string worst = rows[0].dev_name;
+  for (std::size_t row = 1; row < count; ++row) {
     if (std::string(rows[row].dev_name).size() > worst.size()) worst = rows[row].dev_name;
   }
-  worst[worst.size() - 2] = worst[worst.size() - 2] == 'r' ? 't' : 'r';
+  char& direction = worst.at(worst.size() - 2);  // every name ends in _rx or _tx
+  direction = direction == 'r' ? 't' : 'r';
   if (name_case(worst).name == rows[name_case(worst).floor_row].dev_name) worst.back() = 'y';
 
   Workload mixed;
@@ -95,7 +96,10 @@ int32_t dev_id_for(int32_t (*lookup)(int32_t, int32_t*) noexcept, const std::str
   recording = &names;
   lookup(0, nullptr);
   recording = nullptr;
+  // names was filled through recording, which cppcheck does not follow.
+  // cppcheck-suppress containerOutOfBounds
   if (workload == "row_0") return id_of(names.front());
+  // cppcheck-suppress containerOutOfBounds
   if (workload == "row_20") return id_of(names.back());
   int32_t unused = 1;
   for (const char* name : names) unused += id_of(name) == unused ? 1 : 0;

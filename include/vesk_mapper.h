@@ -7,8 +7,8 @@
  * vesk_id. They may be called from any thread at any time after the library is loaded, and keep
  * nothing between calls.
  */
-#ifndef VESK_MAPPER_H
-#define VESK_MAPPER_H
+#ifndef VESKMAPPER_INCLUDE_VESK_MAPPER_H_
+#define VESKMAPPER_INCLUDE_VESK_MAPPER_H_
 
 #include <stdint.h>
 
@@ -69,4 +69,4 @@ VESK_MAPPER_API int32_t vesk_mapper_get_vesk_id_from_dev_id(int32_t dev_id,
 }
 #endif
 
-#endif /* VESK_MAPPER_H */
+#endif /* VESKMAPPER_INCLUDE_VESK_MAPPER_H_ */

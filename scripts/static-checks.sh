@@ -24,9 +24,11 @@ run-clang-tidy -quiet -p "$build" "$own_sources" > "$build/clang-tidy.log" 2>&1 
 # the lookups stay plain loops in a library that links no C++ runtime.
 # constParameterCallback: Google Benchmark hands its functions a benchmark::State&, which the
 # range-for over it needs non-const.
+# unusedStructMember: the members of parameterised tests' cases are read through GetParam(),
+# which cppcheck does not follow.
 echo "cppcheck"
 cppcheck --project="$build/compile_commands.json" --library=googletest --std=c++17 \
   --enable=warning,style,performance,portability --inline-suppr --error-exitcode=1 \
   --suppress=missingIncludeSystem --suppress=useStlAlgorithm \
-  --suppress=constParameterCallback -q
+  --suppress=constParameterCallback --suppress=unusedStructMember -q
 echo "static checks: clean"

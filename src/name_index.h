@@ -93,6 +93,52 @@ struct NameIndex {
   }
 };
 
+// The rows of each bucket, bucket after bucket: bucket b's are rows[first[b]] to
+// rows[first[b + 1] - 1].
+template <std::size_t kBuckets, std::size_t kRows>
+struct Buckets {
+  std::size_t first[kBuckets + 1];
+  std::size_t rows[kRows];
+  std::size_t largest;
+};
+
+template <std::size_t kBuckets, std::size_t kRows>
+constexpr Buckets<kBuckets, kRows> gather(const std::size_t (&bucket_of)[kRows]) {
+  Buckets<kBuckets, kRows> buckets{};
+  for (const std::size_t bucket : bucket_of) ++buckets.first[bucket + 1];
+  for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
+    if (buckets.first[bucket + 1] > buckets.largest) buckets.largest = buckets.first[bucket + 1];
+    buckets.first[bucket + 1] += buckets.first[bucket];
+  }
+  std::size_t filled[kBuckets] = {};
+  for (std::size_t row = 0; row < kRows; ++row) {
+    const std::size_t bucket = bucket_of[row];
+    buckets.rows[buckets.first[bucket] + filled[bucket]++] = row;
+  }
+  return buckets;
+}
+
+// The smallest displacement that moves every one of count rows to a free slot, or kSlots when
+// none does. A displacement moves a bucket's rows together, so two that share a slot hash never
+// part.
+template <std::size_t kSlots, typename Row>
+constexpr std::size_t free_displacement(const Row (&row_of_slot)[kSlots], Row no_row,
+                                        const std::size_t* rows, std::size_t count,
+                                        const std::size_t* slot_hash) {
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (slot_hash[rows[i]] == slot_hash[rows[j]]) return kSlots;
+    }
+  }
+  for (std::size_t d = 0; d < kSlots; ++d) {
+    bool free = true;
+    for (std::size_t i = 0; i < count && free; ++i)
+      free = row_of_slot[slot_hash[rows[i]] ^ d] == no_row;
+    if (free) return d;
+  }
+  return kSlots;
+}
+
 // Places every row of table with this seed, or answers false when some bucket's names cannot
 // all be given free slots. Larger buckets go first, while most slots are free.
 template <std::size_t kBuckets, std::size_t kSlots, std::size_t kRows>
@@ -101,62 +147,32 @@ constexpr bool place_rows(const vesk_mapper_entry (&table)[kRows], uint64_t seed
   using Index = NameIndex<kBuckets, kSlots, kRows>;
   using Row = typename Index::Row;
   for (auto& row : index.row_of_slot) row = Index::kNoRow;
-  if constexpr (kBuckets == 1) {  // one level: a slot each, or this seed fails
-    for (std::size_t row = 0; row < kRows; ++row) {
-      const char* name = table[row].dev_name;
-      Row& slot = index.row_of_slot[Index::slot_hash(
-          name_hash(name, std::char_traits<char>::length(name), seed))];
-      if (slot != Index::kNoRow) return false;
-      slot = static_cast<Row>(row);
-    }
-    return true;
-  }
   std::size_t bucket_of[kRows] = {};
   std::size_t slot_hash[kRows] = {};
-  std::size_t first_of_bucket[kBuckets + 1] = {};  // counts first, then where each bucket starts
   for (std::size_t row = 0; row < kRows; ++row) {
     const char* name = table[row].dev_name;
     const uint64_t hash = name_hash(name, std::char_traits<char>::length(name), seed);
     bucket_of[row] = Index::bucket_of(hash);
     slot_hash[row] = Index::slot_hash(hash);
-    ++first_of_bucket[bucket_of[row] + 1];
+    if constexpr (kBuckets == 1) {  // one level: a slot each, or this seed fails
+      if (index.row_of_slot[slot_hash[row]] != Index::kNoRow) return false;
+      index.row_of_slot[slot_hash[row]] = static_cast<Row>(row);
+    }
   }
-  std::size_t largest = 0;
-  for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
-    if (first_of_bucket[bucket + 1] > largest) largest = first_of_bucket[bucket + 1];
-    first_of_bucket[bucket + 1] += first_of_bucket[bucket];
-  }
-  std::size_t rows_by_bucket[kRows] = {};
-  std::size_t filled[kBuckets] = {};
-  for (std::size_t row = 0; row < kRows; ++row) {
-    const std::size_t bucket = bucket_of[row];
-    rows_by_bucket[first_of_bucket[bucket] + filled[bucket]++] = row;
-  }
-
-  for (std::size_t size = largest; size > 0; --size) {
-    for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
-      const std::size_t first = first_of_bucket[bucket];
-      if (first_of_bucket[bucket + 1] - first != size) continue;
-      // A displacement moves a bucket's names together: two that share a slot hash never part.
-      for (std::size_t i = first; i < first + size; ++i) {
-        for (std::size_t j = first; j < i; ++j) {
-          if (slot_hash[rows_by_bucket[i]] == slot_hash[rows_by_bucket[j]]) return false;
+  if constexpr (kBuckets > 1) {
+    const Buckets<kBuckets, kRows> buckets = gather<kBuckets>(bucket_of);
+    for (std::size_t size = buckets.largest; size > 0; --size) {
+      for (std::size_t bucket = 0; bucket < kBuckets; ++bucket) {
+        const std::size_t first = buckets.first[bucket];
+        if (buckets.first[bucket + 1] - first != size) continue;
+        const std::size_t d = free_displacement(index.row_of_slot, Index::kNoRow,
+                                                buckets.rows + first, size, slot_hash);
+        if (d == kSlots) return false;
+        for (std::size_t i = first; i < first + size; ++i) {
+          index.row_of_slot[slot_hash[buckets.rows[i]] ^ d] = static_cast<Row>(buckets.rows[i]);
         }
+        index.displacement[bucket] = static_cast<typename Index::Displacement>(d);
       }
-      std::size_t d = 0;
-      for (; d < kSlots; ++d) {
-        bool free = true;
-        for (std::size_t i = first; i < first + size && free; ++i) {
-          free = index.row_of_slot[slot_hash[rows_by_bucket[i]] ^ d] == Index::kNoRow;
-        }
-        if (free) break;
-      }
-      if (d == kSlots) return false;
-      for (std::size_t i = first; i < first + size; ++i) {
-        const std::size_t row = rows_by_bucket[i];
-        index.row_of_slot[slot_hash[row] ^ d] = static_cast<Row>(row);
-      }
-      index.displacement[bucket] = static_cast<typename Index::Displacement>(d);
     }
   }
   return true;

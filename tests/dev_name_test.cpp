@@ -43,9 +43,9 @@ TEST_P(EveryEndpoint, EveryNearMissOfItsNameMisses) {
   const std::string name = GetParam().name;
   std::string upper = name;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  std::vector<std::string> misses = near_misses_of(name);
-  misses.insert(misses.end(), {upper, name.substr(1), " " + name, name + std::string(80, 'x')});
-  for (const std::string& miss : misses) expect_miss(miss);
+  std::vector<std::string> near = near_misses_of(name);
+  near.insert(near.end(), {upper, name.substr(1), " " + name, name + std::string(80, 'x')});
+  for (const std::string& miss : near) expect_miss(miss);
 }
 
 INSTANTIATE_TEST_SUITE_P(DocumentedTable, EveryEndpoint, ::testing::ValuesIn(kEndpoints),
@@ -58,39 +58,41 @@ struct Miss {
 
 // Names that are not in the table: endings of other names, parts of names, and strings no row
 // could ever hold.
-const Miss kMisses[] = {
-    {"empty", ""},
-    {"blank", " "},
-    {"row_0_s_first_seven_characters", "handset"},
-    {"row_0_and_a_newline", "handset_rx\n"},
-    {"only_a_direction_rx", "_rx"},
-    {"only_a_direction_tx", "_tx"},
-    {"rx", "rx"},
-    {"ending_of_rows_0_4_and_7", "set_rx"},
-    {"ending_of_six_rows", "stereo_rx"},
-    {"ending_of_row_15", "sco_rx"},
-    {"ending_of_rows_3_5_and_14", "mono_tx"},
-    {"ending_of_rows_9_and_10", "dual_mic_endfire_tx"},
-    {"start_of_row_4", "headset_stereo"},
-    {"start_of_row_17", "headset_stereo_speaker"},
-    {"bt_sco", "bt_sco"},
-    {"two_names_run_together", "bt_sco_rxbt_sco_rx"},
-    {"rows_0_and_1_run_together", "handset_rxhandset_tx"},
-    {"hyphen_for_underscore", "handset-rx"},
-    {"a_byte_above_ascii_appended", "handset_rx\xff"},
-    {"utf_8_before_a_name", "\xc3\xa9handset_rx"},
-    {"longest_name_with_its_direction_swapped", "headset_stereo_speaker_stereo_tx"},
-    {"seventy_nine_characters", std::string(79, 'a')},
-    {"eighty_characters", std::string(80, 'a')},
-    {"longest_name_padded_to_80", "headset_stereo_speaker_stereo_rx" + std::string(48, '_')},
-    {"a_page", std::string(4096, 'h')},
-};
+std::vector<Miss> misses() {
+  return {
+      {"empty", ""},
+      {"blank", " "},
+      {"row_0_s_first_seven_characters", "handset"},
+      {"row_0_and_a_newline", "handset_rx\n"},
+      {"only_a_direction_rx", "_rx"},
+      {"only_a_direction_tx", "_tx"},
+      {"rx", "rx"},
+      {"ending_of_rows_0_4_and_7", "set_rx"},
+      {"ending_of_six_rows", "stereo_rx"},
+      {"ending_of_row_15", "sco_rx"},
+      {"ending_of_rows_3_5_and_14", "mono_tx"},
+      {"ending_of_rows_9_and_10", "dual_mic_endfire_tx"},
+      {"start_of_row_4", "headset_stereo"},
+      {"start_of_row_17", "headset_stereo_speaker"},
+      {"bt_sco", "bt_sco"},
+      {"two_names_run_together", "bt_sco_rxbt_sco_rx"},
+      {"rows_0_and_1_run_together", "handset_rxhandset_tx"},
+      {"hyphen_for_underscore", "handset-rx"},
+      {"a_byte_above_ascii_appended", "handset_rx\xff"},
+      {"utf_8_before_a_name", "\xc3\xa9handset_rx"},
+      {"longest_name_with_its_direction_swapped", "headset_stereo_speaker_stereo_tx"},
+      {"seventy_nine_characters", std::string(79, 'a')},
+      {"eighty_characters", std::string(80, 'a')},
+      {"longest_name_padded_to_80", "headset_stereo_speaker_stereo_rx" + std::string(48, '_')},
+      {"a_page", std::string(4096, 'h')},
+  };
+}
 
 class NotInTable : public ::testing::TestWithParam<Miss> {};
 
 TEST_P(NotInTable, Misses) { expect_miss(GetParam().name); }
 
-INSTANTIATE_TEST_SUITE_P(Misses, NotInTable, ::testing::ValuesIn(kMisses),
+INSTANTIATE_TEST_SUITE_P(Misses, NotInTable, ::testing::ValuesIn(misses()),
                          [](const ::testing::TestParamInfo<Miss>& info) { return info.param.why; });
 
 TEST(NameLookup, NullNameFailsAndStoresNothing) {

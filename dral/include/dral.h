@@ -5,8 +5,8 @@
  * This declaration is what libveskmapper compiles against. A real device library that ships its
  * own dral.h can take its place (VESKMAPPER_DRAL_INCLUDE_DIR).
  */
-#ifndef DRAL_H
-#define DRAL_H
+#ifndef VESKMAPPER_DRAL_INCLUDE_DRAL_H_
+#define VESKMAPPER_DRAL_INCLUDE_DRAL_H_
 
 #include <stdint.h>
 
@@ -21,4 +21,4 @@ int32_t dral_get_device(const char* name);
 }
 #endif
 
-#endif /* DRAL_H */
+#endif /* VESKMAPPER_DRAL_INCLUDE_DRAL_H_ */
