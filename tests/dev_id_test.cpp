@@ -9,7 +9,6 @@
 
 #include "documented_endpoints.h"
 #include "fake_dral.h"
-#include "near_misses.h"
 #include "vesk_mapper.h"
 
 namespace {

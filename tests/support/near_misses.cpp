@@ -3,8 +3,6 @@
 
 #include <cctype>
 
-#include "documented_endpoints.h"
-
 std::vector<std::string> near_misses_of(const std::string& name) {
   std::vector<std::string> near;
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -23,14 +21,6 @@ std::vector<std::string> near_misses_of(const std::string& name) {
   }
   for (const char appended : {'x', '_', ' ', '\x80'}) near.push_back(name + appended);
   return near;
-}
-
-std::vector<std::string> names_of_rows_up_to(std::size_t last) {
-  std::vector<std::string> names;
-  for (std::size_t row = 0; row <= last; ++row) {
-    names.emplace_back(documented::kEndpoints[row].name);
-  }
-  return names;
 }
 
 std::string readable(const std::string& name) {

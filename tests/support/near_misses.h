@@ -11,10 +11,6 @@
 // each byte changed, each proper prefix, and name with a character appended.
 std::vector<std::string> near_misses_of(const std::string& name);
 
-// The documented names of rows 0 to last, in table order: the calls a lookup answered by row
-// last must have made.
-std::vector<std::string> names_of_rows_up_to(std::size_t last);
-
 // A test name made of name's letters, digits and underscores.
 std::string readable(const std::string& name);
 
