@@ -68,18 +68,26 @@ std::errc parse_dev_id(std::string_view text, int32_t& dev_id) {
   return ec;
 }
 
-int look_up_names(int count, char** names) {
+// Prints "KEY VESK_ID" for each key that lookup(i) finds, the key as given; reports the others.
+template <typename Lookup>
+int answer(int count, char** keys, const char* kind, Lookup lookup) {
   int status = kExitOk;
   for (int i = 0; i < count; ++i) {
     int32_t vesk_id = 0;
-    if (vesk_mapper_get_vesk_id_from_dev_name(names[i], &vesk_id) == 0) {
-      std::printf("%s %d\n", names[i], static_cast<int>(vesk_id));
+    if (lookup(i, &vesk_id) == 0) {
+      std::printf("%s %d\n", keys[i], static_cast<int>(vesk_id));
     } else {
-      std::fprintf(stderr, "vesk-lookup: unknown endpoint name: %s\n", quoted(names[i]).c_str());
+      std::fprintf(stderr, "vesk-lookup: unknown %s: %s\n", kind, quoted(keys[i]).c_str());
       status = kExitUnknown;
     }
   }
   return status;
+}
+
+int look_up_names(int count, char** names) {
+  return answer(count, names, "endpoint name", [names](int i, int32_t* vesk_id) {
+    return vesk_mapper_get_vesk_id_from_dev_name(names[i], vesk_id);
+  });
 }
 
 int look_up_dev_ids(int count, char** texts) {
@@ -92,17 +100,9 @@ int look_up_dev_ids(int count, char** texts) {
     }
     if (error != std::errc{}) return usage_error("invalid device id: " + quoted(texts[i]));
   }
-  int status = kExitOk;
-  for (int i = 0; i < count; ++i) {
-    int32_t vesk_id = 0;
-    if (vesk_mapper_get_vesk_id_from_dev_id(dev_ids[static_cast<std::size_t>(i)], &vesk_id) == 0) {
-      std::printf("%s %d\n", texts[i], static_cast<int>(vesk_id));
-    } else {
-      std::fprintf(stderr, "vesk-lookup: unknown device id: %s\n", quoted(texts[i]).c_str());
-      status = kExitUnknown;
-    }
-  }
-  return status;
+  return answer(count, texts, "device id", [&dev_ids](int i, int32_t* vesk_id) {
+    return vesk_mapper_get_vesk_id_from_dev_id(dev_ids[static_cast<std::size_t>(i)], vesk_id);
+  });
 }
 
 int run(int argc, char** argv) {
