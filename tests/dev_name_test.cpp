@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ struct Miss {
   const char* why;
   std::string name;
 };
+
+// GoogleTest would otherwise print a case as its bytes, the string's unused buffer among them.
+void PrintTo(const Miss& miss, std::ostream* out) { *out << miss.why; }
 
 // Names that are not in the table: endings of other names, parts of names, and strings no row
 // could ever hold.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ const IndexedTable kTables[] = {
     {"Generated256", Generated256::rows, std::size(Generated256::rows),
      find_entry<Generated256::rows>, is_name_of_row<Generated256::rows>},
 };
+
+void PrintTo(const IndexedTable& table, std::ostream* out) { *out << table.label; }
 
 class Indexed : public ::testing::TestWithParam<IndexedTable> {};
 
