@@ -54,8 +54,8 @@ constexpr bool is_lower_word_char(char c) {
   return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// Lower-case ASCII words joined by single underscores, ending in "_rx" or "_tx", NUL-terminated
-// inside the field and NUL-padded after.
+// Words of lower-case ASCII letters and digits joined by single underscores, ending in "_rx" or
+// "_tx", NUL-terminated inside the field and NUL-padded after.
 constexpr bool is_endpoint_name(const char (&field)[kDevNameSize]) {
   if (field[kDevNameSize - 1] != '\0') return false;
   const std::size_t length = Traits::length(field);
