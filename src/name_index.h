@@ -57,7 +57,7 @@ constexpr unsigned log2_of(std::size_t power_of_two) {
 
 // Holds any value below kLimit, and kLimit's type's largest value as "none".
 template <std::size_t kLimit>
-using SmallestIndexType = std::conditional_t < kLimit<0xff, uint8_t, uint16_t>;
+using SmallestIndexType = std::conditional_t<(kLimit < 0xff), uint8_t, uint16_t>;
 
 // kBuckets == 1: one level, no displacement.
 template <std::size_t kBuckets, std::size_t kSlots, std::size_t kRows>
