@@ -53,13 +53,9 @@ int32_t floor_of_table(const char* dev_name, std::size_t row, int32_t* vesk_id) 
   return compare_with<vesk_mapper_table>(dev_name, row, vesk_id);
 }
 
-// The library's lookup, over the wide table.
+// The library's own lookup, over the wide table.
 int32_t wide_library(const char* dev_name, int32_t* vesk_id) noexcept {
-  if (dev_name == nullptr) return -1;
-  const vesk_mapper_entry* entry = vesk_mapper::find_entry<Wide::rows>(dev_name);
-  if (entry == nullptr) return -1;
-  if (vesk_id != nullptr) *vesk_id = entry->vesk_id;
-  return 0;
+  return vesk_mapper::vesk_id_of_name<Wide::rows>(dev_name, vesk_id);
 }
 
 int32_t wide_plain_scan(const char* dev_name, int32_t* vesk_id) noexcept {

@@ -7,10 +7,5 @@
 // comparing with the right row alone, where a scan compares with up to every row.
 extern "C" int32_t vesk_mapper_get_vesk_id_from_dev_name(const char* dev_name,
                                                          int32_t* vesk_id) noexcept {
-  if (dev_name == nullptr) return -1;
-  const vesk_mapper::vesk_mapper_entry* entry =
-      vesk_mapper::find_entry<vesk_mapper::vesk_mapper_table>(dev_name);
-  if (entry == nullptr) return -1;
-  if (vesk_id != nullptr) *vesk_id = entry->vesk_id;
-  return 0;
+  return vesk_mapper::vesk_id_of_name<vesk_mapper::vesk_mapper_table>(dev_name, vesk_id);
 }

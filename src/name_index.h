@@ -324,6 +324,17 @@ inline const vesk_mapper_entry* find_entry(const char* name) {
   return &table[row];
 }
 
+// The lookup by name over table, as the library exports it: 0 and the row's vesk ID through
+// vesk_id (unless it is null) for a name of the table, -1 and nothing stored otherwise.
+template <const auto& table>
+inline int32_t vesk_id_of_name(const char* dev_name, int32_t* vesk_id) {
+  if (dev_name == nullptr) return -1;
+  const vesk_mapper_entry* entry = find_entry<table>(dev_name);
+  if (entry == nullptr) return -1;
+  if (vesk_id != nullptr) *vesk_id = entry->vesk_id;
+  return 0;
+}
+
 }  // namespace vesk_mapper
 
 #endif  // VESKMAPPER_SRC_NAME_INDEX_H_
