@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: Apache-2.0
 # What the install checks share. They are run as cmake -P scripts with
 #   -DSOURCE_DIR=... -DWORK_DIR=... -DLIBDIR=... -DBINDIR=... -DC_COMPILER=... -DCXX_COMPILER=...
+#   -DCTEST_COMMAND=...
 #   [-DTOOLCHAIN_FILE=...] [-DEMULATOR=...]
 
 # Runs a command and stops the check with its output if it fails; its output is in run_output.
@@ -38,5 +39,6 @@ if(TOOLCHAIN_FILE)
   list(APPEND cross_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
 endif()
 set(check_run_paths ${SOURCE_DIR}/tests/interface/check_run_paths.sh)
+set(check_hardening ${SOURCE_DIR}/tests/interface/check_hardening.sh)
 file(REMOVE_RECURSE ${WORK_DIR})
 unset(ENV{LD_LIBRARY_PATH})
