@@ -25,6 +25,16 @@ else()
   set(VESKMAPPER_INSTRUMENTED OFF)
 endif()
 
+# Nothing of the folders a build runs in ends up in what it builds (debug information included),
+# so builds of the same sources in different places install byte-identical files. Sources are
+# named relative to the source folder. The build folder's mapping comes last, so that it wins
+# where the build folder lies inside the source folder. Coverage keeps the real paths, which gcov
+# reads back.
+if(NOT VESKMAPPER_COVERAGE)
+  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+    -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+endif()
+
 set(VESKMAPPER_WARNING_FLAGS -Wall -Wextra)
 if(VESKMAPPER_WERROR)
   list(APPEND VESKMAPPER_WARNING_FLAGS -Werror)
@@ -32,17 +42,31 @@ endif()
 set(VESKMAPPER_RUNTIME_FREE_C_FLAGS -fvisibility=hidden)
 set(VESKMAPPER_RUNTIME_FREE_CXX_FLAGS -fno-exceptions -fno-rtti -fvisibility-inlines-hidden)
 
-# Hardening, as the platform compiles its code: a stack protector, fortified libc calls (glibc
-# warns about _FORTIFY_SOURCE without optimisation, and -Werror makes that an error) and
+# Hardening, as the platform compiles its code: a stack protector, fortified libc calls and
 # control-flow protection, recorded in the object's GNU property note (IBT and SHSTK on x86-64,
-# BTI and PAC on AArch64).
-set(VESKMAPPER_HARDENING_FLAGS -fstack-protector-strong
-  $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
+# BTI and PAC on AArch64). Fortify only where the optimiser runs (glibc warns about it
+# otherwise, and -Werror makes that an error), and only where the user's flags leave it
+# undefined: a distribution's -D_FORTIFY_SOURCE=3 stays in force and is not redefined.
+set(VESKMAPPER_HARDENING_FLAGS -fstack-protector-strong)
+set(user_flags "${CMAKE_C_FLAGS} ${CMAKE_CXX_FLAGS}")
+foreach(config RELEASE RELWITHDEBINFO MINSIZEREL)
+  string(APPEND user_flags " ${CMAKE_C_FLAGS_${config}} ${CMAKE_CXX_FLAGS_${config}}")
+endforeach()
+if(NOT user_flags MATCHES "_FORTIFY_SOURCE")
+  list(APPEND VESKMAPPER_HARDENING_FLAGS
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
+endif()
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
   list(APPEND VESKMAPPER_HARDENING_FLAGS -fcf-protection=full)
 elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
   list(APPEND VESKMAPPER_HARDENING_FLAGS -mbranch-protection=standard)
 endif()
+# Read-only data (the table) in a segment of its own rather than the code's, where the linker
+# can: GNU ld does so by default on x86-64, not on AArch64.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -Wl,-z,separate-code VESKMAPPER_LINKER_SEPARATES_CODE)
+set(VESKMAPPER_HARDENING_LINK_FLAGS -Wl,-z,relro,-z,now -Wl,-z,noexecstack
+  $<$<BOOL:${VESKMAPPER_LINKER_SEPARATES_CODE}>:-Wl,-z,separate-code>)
 
 function(veskmapper_warnings target)
   target_compile_options(${target} PRIVATE ${VESKMAPPER_WARNING_FLAGS})
@@ -66,8 +90,7 @@ function(veskmapper_runtime_free_library target version_script)
   target_link_options(${target} PRIVATE
     -Wl,--version-script=${version_script}
     -Wl,--as-needed
-    -Wl,-z,relro,-z,now
-    -Wl,-z,noexecstack)
+    ${VESKMAPPER_HARDENING_LINK_FLAGS})
   # The linker keeps a GNU property note only when every object it links has it, and Debian's
   # start files (crti.o, crtbeginS.o, ...) have none. They are not needed here: the object has
   # no constructors or destructors and registers nothing at exit, so there is nothing for them
@@ -77,4 +100,12 @@ function(veskmapper_runtime_free_library target version_script)
   if(NOT VESKMAPPER_INSTRUMENTED)
     target_link_options(${target} PRIVATE -Wl,--no-undefined -nostartfiles)
   endif()
+endfunction()
+
+# A program that ships beside the library, hardened as it is, and position-independent.
+function(veskmapper_hardened_executable target)
+  veskmapper_warnings(${target})
+  target_compile_options(${target} PRIVATE ${VESKMAPPER_HARDENING_FLAGS})
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_link_options(${target} PRIVATE ${VESKMAPPER_HARDENING_LINK_FLAGS})
 endfunction()
