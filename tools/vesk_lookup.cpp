@@ -105,44 +105,61 @@ int look_up_dev_ids(int count, char** texts) {
   });
 }
 
-int run(int argc, char** argv) {
-  enum Option : int { kHelp = 'h', kDevId = 0x100, kVersion };
-  const option options[] = {
-      {"help", no_argument, nullptr, kHelp},
-      {"dev-id", no_argument, nullptr, kDevId},
-      {"version", no_argument, nullptr, kVersion},
-      {nullptr, 0, nullptr, 0},
-  };
+enum Option : int { kHelp = 'h', kDevId = 0x100, kVersion };
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, kHelp},
+    {"dev-id", no_argument, nullptr, kDevId},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The usage error for the option that getopt_long just refused. optopt tells the cases apart:
+// 0 for an unknown long option, a long option's own value for one given a value it does not
+// take, and the letter for an unknown short option. A long option has passed optind; a letter
+// leaves optind on its cluster unless it was the cluster's last.
+int refused_option(char** argv) {
+  bool long_option = optopt == 0;
+  for (const option& known : kOptions) long_option = long_option || optopt == known.val;
+  if (long_option) {
+    const std::string_view given = argv[optind - 1];
+    if (optopt != 0) return usage_error("option takes no value: " + quoted(given));
+    return usage_error("unknown option " + quoted(given.substr(0, given.find('='))));
+  }
+  const std::string_view before = argv[optind - 1];
+  const bool ended_its_cluster = before.size() >= 2 && before[0] == '-' && before[1] != '-' &&
+                                 before.back() == static_cast<char>(optopt);
+  const std::string_view cluster = ended_its_cluster ? before : argv[optind];
+  // A negative device id reads as a cluster of digits: say how to pass one.
+  if (cluster[1] >= '0' && cluster[1] <= '9') {
+    return usage_error("unknown option " + quoted(cluster) +
+                       " (put -- before a negative device id)");
+  }
+  const std::string letter = std::string("-") + static_cast<char>(optopt);
+  if (cluster == letter) return usage_error("unknown option " + quoted(letter));
+  return usage_error("unknown option " + quoted(letter) + " in " + quoted(cluster));
+}
+
+// output names what was written to stdout, for the message if it could not be.
+int run(int argc, char** argv, const char*& output) {
   bool by_dev_id = false;
   opterr = 0;  // the messages below say more
   for (;;) {
-    const int found = getopt_long(argc, argv, "h", options, nullptr);
+    const int found = getopt_long(argc, argv, "h", kOptions, nullptr);
     if (found == -1) break;
     switch (found) {
       case kHelp:
+        output = "the help text";
         std::fputs(kUsage, stdout);
         return kExitOk;
       case kVersion:
+        output = "the version";
         std::printf("vesk-lookup %s\n", VESK_LOOKUP_VERSION);
         return kExitOk;
       case kDevId:
         by_dev_id = true;
         break;
-      default: {
-        const std::string_view given = argv[optind - 1];
-        if (given.substr(0, 2) == "--") {
-          const bool with_value = given.find('=') != std::string_view::npos;
-          return usage_error((with_value ? "option takes no value: " : "unknown option ") +
-                             quoted(given));
-        }
-        const std::string text = std::string("-") + static_cast<char>(optopt);
-        // A negative device id reads as an option: say how to pass one.
-        if (optopt >= '0' && optopt <= '9') {
-          return usage_error("unknown option " + quoted(text) +
-                             " (put -- before a negative device id)");
-        }
-        return usage_error("unknown option " + quoted(text));
-      }
+      default:
+        return refused_option(argv);
     }
   }
   const int count = argc - optind;
@@ -158,12 +175,13 @@ int run(int argc, char** argv) {
 // A reader that goes away (vesk-lookup ... | head -n 1) ends the tool through SIGPIPE, as it
 // ends other filters; other write errors are reported below.
 int main(int argc, char** argv) {
-  const int status = run(argc, argv);
-  // Answers that never reached their reader must not pass for success.
+  const char* output = "the answers";
+  const int status = run(argc, argv, output);
+  // Output that never reached its reader must not pass for success.
   errno = 0;
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
     const int error = errno;
-    std::fprintf(stderr, "vesk-lookup: cannot write the answers: %s\n",
+    std::fprintf(stderr, "vesk-lookup: cannot write %s: %s\n", output,
                  error != 0 ? std::strerror(error) : "write error");
     return kExitOutputError;
   }

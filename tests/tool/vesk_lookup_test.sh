@@ -28,7 +28,8 @@ expect() {
     failures=$((failures + 1))
   fi
 }
-# A usage error: one line saying what is wrong, then where to read more; nothing answered.
+# A usage error: a line saying what is wrong, then a line saying where to read more; nothing
+# answered.
 usage() { expect 2 "" "vesk-lookup: $1"$'\n'"Try 'vesk-lookup --help'." -- "${@:2}"; }
 
 nl=$'\n'
@@ -56,9 +57,16 @@ usage "--dev-id needs at least one device id" --dev-id
 usage "--dev-id needs at least one device id" --dev-id --
 usage "unknown option '--bogus'" --bogus bt_sco_rx
 usage "unknown option '--bogus'" bt_sco_rx --bogus
+usage "unknown option '--bogus'" --bogus=1
 usage "unknown option '-x'" -x
+usage "unknown option '-x' in '-xy'" -xy
+usage "unknown option '-x' in '-x5'" --dev-id -x5
 usage "option takes no value: '--help=yes'" --help=yes
-usage "unknown option '-1' (put -- before a negative device id)" --dev-id 100 -1
+usage "option takes no value: '--dev-id=3'" --dev-id=3
+# A negative device id is named whole, whatever its digits, and -- is pointed to.
+for negative in -1 -55 -2147483648 -5x; do
+  usage "unknown option '$negative' (put -- before a negative device id)" --dev-id "$negative"
+done
 for bad in 12x x12 +115 " 115" "115 " "" - 0x73 1.0; do
   usage "invalid device id: '$bad'" --dev-id 115 "$bad"
 done
@@ -79,14 +87,16 @@ done
 expect 0 "vesk-lookup $version" "" -- --version
 expect 0 "vesk-lookup $version" "" -- bt_sco_rx --version
 
-# Answers that cannot be written are a failure, not a success, and the message says why.
-"${tool[@]}" bt_sco_rx >/dev/full 2>"$err"
-status=$?
-if [ "$status" -ne 3 ] ||
-  [ "$(cat "$err")" != "vesk-lookup: cannot write the answers: No space left on device" ]; then
-  echo "FAIL: vesk-lookup bt_sco_rx >/dev/full: status $status, stderr: $(cat "$err")"
-  failures=$((failures + 1))
-fi
+# Output that cannot be written is a failure, not a success, and the message says what and why.
+for case in "bt_sco_rx:the answers" "--help:the help text" "--version:the version"; do
+  "${tool[@]}" "${case%%:*}" >/dev/full 2>"$err"
+  status=$?
+  if [ "$status" -ne 3 ] ||
+    [ "$(cat "$err")" != "vesk-lookup: cannot write ${case#*:}: No space left on device" ]; then
+    echo "FAIL: vesk-lookup ${case%%:*} >/dev/full: status $status, stderr: $(cat "$err")"
+    failures=$((failures + 1))
+  fi
+done
 # A reader that has gone away ends the tool through SIGPIPE, as it ends other filters.
 { sleep 0.5; "${tool[@]}" bt_sco_rx 2>"$err"; } | true
 status=${PIPESTATUS[0]}
