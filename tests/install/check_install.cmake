@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: Apache-2.0
 # Installs the built project (with the stand-in device library) into a fresh prefix, then uses it
 # from outside the tree: a C program through find_package(veskmapper) and through pkg-config, and
-# the installed vesk-lookup. Then checks that veskmapper.pc names absolute install dirs as they
-# are, and that a parent project can build the library with add_subdirectory.
+# the installed vesk-lookup, which must be hardened. Then checks that veskmapper.pc names
+# absolute install dirs as they are, and that a parent project can build the library with
+# add_subdirectory.
 #
 # cmake -DBUILD_DIR=... <common.cmake's variables> -P check_install.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
@@ -15,12 +16,14 @@ file(GLOB beside ${prefix}/${LIBDIR}/libdral.so*)
 if(beside)
   message(FATAL_ERROR "the stand-in is installed beside the library: ${beside}")
 endif()
-run("no empty or relative run path in the installed tree" ${check_run_paths} ${prefix})
+run("only $ORIGIN-relative run paths in the installed tree" ${check_run_paths} --installed ${prefix})
 
 # The library finds the stand-in through its own run path: no LD_LIBRARY_PATH.
 build_with_find_package(${prefix} ${program} ${WORK_DIR}/consumer)
 run("run it" ${EMULATOR} ${WORK_DIR}/consumer/consumer)
 if(EXISTS ${prefix}/${BINDIR}/vesk-lookup)
+  run("the installed vesk-lookup is hardened" ${check_hardening} --executable
+    ${prefix}/${BINDIR}/vesk-lookup)
   run("run the installed vesk-lookup" ${EMULATOR} ${prefix}/${BINDIR}/vesk-lookup bt_sco_rx)
   if(NOT run_output STREQUAL "bt_sco_rx 22\n")
     message(FATAL_ERROR "vesk-lookup answered '${run_output}'")

@@ -26,7 +26,6 @@ esac
 
 header=$(readelf -hW "$lib") || { echo "FAIL: $lib is not an ELF file"; exit 1; }
 dynamic=$(readelf -dW "$lib")
-segments=$(readelf -lW "$lib")
 # Num: Value Size Type Bind Vis Ndx Name. Local entries (section symbols) bind nothing.
 symbols=$(readelf --dyn-syms -W "$lib" |
   awk '$1 ~ /^[0-9]+:$/ && $5 != "LOCAL" && $8 != "" { print $4, $5, $7, $8 }')
@@ -57,15 +56,14 @@ done < <(awk '$3 == "UND"' <<<"$symbols")
 awk '$3 == "UND" && $4 == "dral_get_device"' <<<"$symbols" | grep -q . ||
   fail "dral_get_device is not imported under its plain name"
 
-grep -q GNU_RELRO <<<"$segments" || fail "no RELRO segment"
-grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "not linked with BIND_NOW"
-grep -q TEXTREL <<<"$dynamic" && fail "has text relocations"
+if ! hardening=$("$(dirname "$0")/check_hardening.sh" "$lib"); then
+  printf '%s\n' "$hardening"
+  failures=$((failures + 1))
+fi
 if [ -n "$property" ]; then
   readelf -nW "$lib" | grep -q "Properties: $property\$" ||
     fail "no GNU property note with '$property'"
 fi
-stack=$(awk '$1 == "GNU_STACK" { print $(NF-1) }' <<<"$segments")
-[ "$stack" = RW ] || fail "stack flags are '$stack', not RW (no GNU_STACK, or executable)"
 
 # The table and its index: constant data without relocations, so in .rodata, shared by every
 # process that maps the library. Data that needed relocating would sit in .data.rel.ro.

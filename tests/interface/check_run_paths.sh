@@ -2,11 +2,18 @@
 # SPDX-License-Identifier: Apache-2.0
 # Fails when an ELF file below the given directories has a run path (DT_RUNPATH or DT_RPATH)
 # with an empty or relative entry: the loader reads those against the current directory, so a
-# stray library there would be loaded. Entries must be absolute or start with $ORIGIN.
+# stray library there would be loaded. In a build tree, entries must be absolute or start with
+# $ORIGIN. With --installed, for an installed tree, every entry must start with $ORIGIN: an
+# absolute one names a folder of the machine it was built on.
 #
-# usage: check_run_paths.sh DIR...
+# usage: check_run_paths.sh [--installed] DIR...
 set -uo pipefail
 
+installed=false
+if [ "${1:-}" = --installed ]; then
+  installed=true
+  shift
+fi
 failures=0 checked=0
 while IFS= read -r -d '' file; do
   [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = "177ELF" ] || continue
@@ -15,7 +22,11 @@ while IFS= read -r -d '' file; do
     IFS=: read -r -a entries <<<"$path:"  # read drops one trailing empty field: this one
     for entry in "${entries[@]}"; do
       case $entry in
-        /* | '$ORIGIN' | '$ORIGIN/'* | '${ORIGIN}' | '${ORIGIN}/'*) ;;
+        '$ORIGIN' | '$ORIGIN/'* | '${ORIGIN}' | '${ORIGIN}/'*) ;;
+        /*) if $installed; then
+              echo "FAIL: $file: run path [$path] has the absolute entry '$entry'"
+              failures=$((failures + 1))
+            fi ;;
         *) echo "FAIL: $file: run path [$path] has the entry '$entry'"; failures=$((failures + 1)) ;;
       esac
     done
@@ -24,4 +35,8 @@ done < <(find "$@" -type f -print0)
 
 [ "$checked" -gt 0 ] || { echo "FAIL: no ELF file below $*"; exit 1; }
 [ "$failures" -eq 0 ] || exit 1
-echo "ok: $checked ELF files, no empty or relative run-path entry"
+if $installed; then
+  echo "ok: $checked ELF files, every run-path entry relative to \$ORIGIN"
+else
+  echo "ok: $checked ELF files, no empty or relative run-path entry"
+fi

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
+# Checks how an ELF file is laid out and linked: no segment both writable and executable,
+# read-only data outside the executable segments, RELRO, BIND_NOW, no text relocations and a
+# non-executable stack; with --executable, also that it is position-independent.
+#
+# usage: check_hardening.sh [--executable] FILE
+set -uo pipefail
+
+executable=false
+if [ "$1" = --executable ]; then
+  executable=true
+  shift
+fi
+file=$1
+failures=0
+fail() { echo "FAIL: $file: $*"; failures=$((failures + 1)); }
+
+header=$(readelf -hW "$file") || { echo "FAIL: $file is not an ELF file"; exit 1; }
+dynamic=$(readelf -dW "$file")
+segments=$(readelf -lW "$file")
+
+# Program headers are numbered in the order listed; the section mapping uses those numbers.
+# Prints "NUMBER TYPE FLAGS" for each, FLAGS without blanks (e.g. RWE).
+headers=$(awk '/^Program Headers:/ { on = 1; next }
+               on && /^ *$/ { exit }
+               on && $1 ~ /^[A-Z_]+$/ && $1 != "Type" {
+                 flags = ""; for (i = 7; i < NF; i++) flags = flags $i
+                 print n++, $1, flags }' <<<"$segments")
+while read -r number type flags; do
+  if [ "$type" = LOAD ] && [[ $flags == *W* && $flags == *E* ]]; then
+    fail "LOAD segment $number is writable and executable ($flags)"
+  fi
+done <<<"$headers"
+while read -r number sections; do
+  flags=$(awk -v n="$((10#$number))" '$1 == n && $2 == "LOAD" { print $3 }' <<<"$headers")
+  if [[ " $sections " == *" .rodata "* && $flags == *E* ]]; then
+    fail "read-only data (.rodata) is in the executable segment $number ($flags)"
+  fi
+done < <(sed -n '/Section to Segment mapping/,$p' <<<"$segments" | awk '$1 ~ /^[0-9]+$/')
+
+grep -q GNU_RELRO <<<"$segments" || fail "no RELRO segment"
+grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "not linked with BIND_NOW"
+grep -q TEXTREL <<<"$dynamic" && fail "has text relocations"
+stack=$(awk '$1 == "GNU_STACK" { print $(NF-1) }' <<<"$segments")
+[ "$stack" = RW ] || fail "stack flags are '$stack', not RW (no GNU_STACK, or executable)"
+if $executable; then
+  grep -Eq 'Type:[[:space:]]+DYN' <<<"$header" && grep -Eq '\(FLAGS_1\).*PIE' <<<"$dynamic" ||
+    fail "not a position-independent executable"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "ok: $file: no writable code, read-only data apart from code, RELRO, BIND_NOW$($executable && echo ", PIE")"
