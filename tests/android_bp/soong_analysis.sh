@@ -9,18 +9,7 @@
 set -uo pipefail
 
 source_dir=$1 work=$2
-export GO111MODULE=off GOPATH=/usr/share/gocode GOFLAGS=
-for need in android/soong/android github.com/google/blueprint github.com/golang/protobuf/proto; do
-  if ! command -v go >/dev/null || [ ! -d "$GOPATH/src/$need" ]; then
-    echo "SKIPPED: Soong's analysis needs go and Soong's Go sources in $GOPATH: apt-get install" \
-      "golang-go golang-android-soong-dev golang-github-google-blueprint-dev" \
-      "golang-github-golang-protobuf-1-3-dev"
-    exit 77
-  fi
-done
-[ -n "${HOME:-}${XDG_CACHE_HOME:-}${GOCACHE:-}" ] || export GOCACHE=$work/go-cache
-mkdir -p "$work"
-go build -o "$work/soong_check" "$source_dir/tests/android_bp/soong/main.go" || exit 1
+source "$(dirname "$0")/soong_check.sh"
 
 "$work/soong_check" "$source_dir" || { echo "FAIL: Soong's analysis rejects Android.bp"; exit 1; }
 

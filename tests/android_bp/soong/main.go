@@ -4,13 +4,22 @@
 // build actions) over a project's Android.bp, mounted in an in-memory platform tree for an
 // arm64 device, and prints every error it reports.
 //
-//	soong_check PROJECT_DIR [ANDROID_BP]
+//	soong_check [-facts] PROJECT_DIR [ANDROID_BP]
 //
 // ANDROID_BP, by default PROJECT_DIR/Android.bp, is analysed in the project's place, so that a
 // changed copy can be checked against the project's own sources. Exits 1 on any error.
+//
+// With -facts it also prints, as Blueprint's parser reads the file, each module's type and the
+// properties it sets, and, as Soong resolved them for the arm64 device with defaults applied,
+// each module's sources, flags, version script, stl, nocrt, vendor and libraries:
+//
+//	module NAME TYPE
+//	property NAME PATH             e.g. arch.arm64.cflags
+//	fact NAME KEY VALUE            one line per value of a list
 package main
 
 import (
+	"bytes"
 	"fmt"
 	"os"
 	"path/filepath"
@@ -19,6 +28,8 @@ import (
 	"strings"
 	"unsafe"
 
+	"github.com/google/blueprint"
+	"github.com/google/blueprint/parser"
 	"github.com/google/blueprint/pathtools"
 
 	"android/soong/android"
@@ -60,14 +71,19 @@ cc_library_static {
 `
 
 func main() {
-	if len(os.Args) < 2 || len(os.Args) > 3 {
-		fmt.Fprintln(os.Stderr, "usage: soong_check PROJECT_DIR [ANDROID_BP]")
+	args := os.Args[1:]
+	facts := len(args) > 0 && args[0] == "-facts"
+	if facts {
+		args = args[1:]
+	}
+	if len(args) < 1 || len(args) > 2 {
+		fmt.Fprintln(os.Stderr, "usage: soong_check [-facts] PROJECT_DIR [ANDROID_BP]")
 		os.Exit(2)
 	}
-	projectDir := os.Args[1]
+	projectDir := args[0]
 	androidBp := filepath.Join(projectDir, "Android.bp")
-	if len(os.Args) == 3 {
-		androidBp = os.Args[2]
+	if len(args) == 2 {
+		androidBp = args[1]
 	}
 
 	files, err := projectFiles(projectDir, androidBp)
@@ -76,9 +92,15 @@ func main() {
 		os.Exit(2)
 	}
 
+	if facts {
+		if err := printDeclared(files[filepath.Join(projectPath, "Android.bp")]); err != nil {
+			fmt.Println("error:", err)
+			os.Exit(1)
+		}
+	}
 	failed := false
-	for _, vndk := range []string{"current", ""} {
-		errs := analyse(files, vndk)
+	for i, vndk := range []string{"current", ""} {
+		errs := analyse(files, vndk, facts && i == 0)
 		label := "DeviceVndkVersion=" + vndk
 		if vndk == "" {
 			label = "DeviceVndkVersion unset"
@@ -132,7 +154,7 @@ func projectFiles(projectDir, androidBp string) (map[string][]byte, error) {
 	return files, nil
 }
 
-func analyse(project map[string][]byte, vndk string) []error {
+func analyse(project map[string][]byte, vndk string, facts bool) []error {
 	fs := map[string][]byte{
 		// The root holds nothing; what Soong's own tests need lives under prebuilts/, where
 		// neverallow rules let it be.
@@ -199,7 +221,145 @@ func analyse(project map[string][]byte, vndk string) []error {
 		return errs
 	}
 	_, errs := ctx.PrepareBuildActions(config)
+	if len(errs) == 0 && facts {
+		printResolved(ctx)
+	}
 	return errs
+}
+
+// printDeclared prints each module's type and the properties it sets, as Blueprint parses them.
+func printDeclared(bp []byte) error {
+	file, errs := parser.Parse("Android.bp", bytes.NewReader(bp), parser.NewScope(nil))
+	if len(errs) > 0 {
+		return errs[0]
+	}
+	for _, def := range file.Defs {
+		module, ok := def.(*parser.Module)
+		if !ok {
+			continue
+		}
+		name := "?"
+		if property, found := module.GetProperty("name"); found {
+			if value, ok := property.Value.(*parser.String); ok {
+				name = value.Value
+			}
+		}
+		fmt.Printf("module %s %s\n", name, module.Type)
+		var walk func(properties []*parser.Property, prefix string)
+		walk = func(properties []*parser.Property, prefix string) {
+			for _, property := range properties {
+				if inner, ok := property.Value.(*parser.Map); ok {
+					walk(inner.Properties, prefix+property.Name+".")
+				} else {
+					fmt.Printf("property %s %s%s\n", name, prefix, property.Name)
+				}
+			}
+		}
+		walk(module.Properties, "")
+	}
+	return nil
+}
+
+// The properties printResolved reports: Soong's field names and Android.bp's names.
+var resolvedFields = map[string]string{
+	"Srcs":           "srcs",
+	"Cflags":         "cflags",
+	"Cppflags":       "cppflags",
+	"Conlyflags":     "conlyflags",
+	"Version_script": "version_script",
+	"Stl":            "stl",
+	"Nocrt":          "nocrt",
+	"Vendor":         "vendor",
+	"Shared_libs":    "shared_libs",
+	"Static_libs":    "static_libs",
+}
+
+// printResolved prints what Soong resolved for each of the project's modules, from its arm64
+// device variant. That variant's cflags already hold arch.arm64.cflags, appended by the arch
+// mutator; they are reported apart, as the module's arch properties still hold them.
+func printResolved(ctx *android.Context) {
+	seen := map[string]bool{}
+	ctx.VisitAllModules(func(m blueprint.Module) {
+		module, ok := m.(interface{ Target() android.Target })
+		name := ctx.ModuleName(m)
+		if !ok || ctx.ModuleDir(m) != projectPath || seen[name] ||
+			module.Target().Os != android.Android || module.Target().Arch.ArchType != android.Arm64 {
+			return
+		}
+		seen[name] = true
+		base := reflect.ValueOf(m).Elem().FieldByName("ModuleBase")
+		arm64Cflags := archCflags(unexportedOf(base, "archProperties"), "Arm64")
+		general := unexportedOf(base, "generalProperties")
+		for i := 0; i < general.Len(); i++ {
+			properties := general.Index(i).Elem().Elem()
+			for j := 0; j < properties.NumField(); j++ {
+				key, wanted := resolvedFields[properties.Type().Field(j).Name]
+				if !wanted {
+					continue
+				}
+				values := valuesOf(properties.Field(j))
+				if key == "cflags" {
+					values = values[:len(values)-len(arm64Cflags)]
+				}
+				for _, value := range values {
+					fmt.Printf("fact %s %s %s\n", name, key, value)
+				}
+			}
+		}
+		for _, value := range arm64Cflags {
+			fmt.Printf("fact %s arch.arm64.cflags %s\n", name, value)
+		}
+	})
+}
+
+// archCflags gathers the cflags that a module's arch properties hold for one architecture.
+func archCflags(archProperties reflect.Value, arch string) []string {
+	var cflags []string
+	for i := 0; i < archProperties.Len(); i++ {
+		group := archProperties.Index(i)
+		for j := 0; j < group.Len(); j++ {
+			root := group.Index(j).Elem().Elem()
+			archStruct := reflect.Indirect(root.FieldByName("Arch").Elem())
+			if !archStruct.IsValid() {
+				continue
+			}
+			byArch := reflect.Indirect(archStruct.FieldByName(arch))
+			if !byArch.IsValid() {
+				continue
+			}
+			if field := byArch.FieldByName("Cflags"); field.IsValid() {
+				cflags = append(cflags, valuesOf(field)...)
+			}
+		}
+	}
+	return cflags
+}
+
+// valuesOf gives a property's value as strings: a list's items, a set string or bool.
+func valuesOf(field reflect.Value) []string {
+	switch value := field.Interface().(type) {
+	case []string:
+		return value
+	case *string:
+		if value != nil {
+			return []string{*value}
+		}
+	case *bool:
+		if value != nil {
+			return []string{fmt.Sprint(*value)}
+		}
+	case bool:
+		if value {
+			return []string{"true"}
+		}
+	}
+	return nil
+}
+
+// unexportedOf gives access to a field that a struct of Soong's keeps to itself.
+func unexportedOf(structValue reflect.Value, name string) reflect.Value {
+	field := structValue.FieldByName(name)
+	return reflect.NewAt(field.Type(), unsafe.Pointer(field.UnsafeAddr())).Elem()
 }
 
 // Soong's test configuration lets every source path pass, present or not; the platform build
@@ -210,6 +370,5 @@ func requireExistingPaths(config android.Config) {
 
 // unexported gives access to a field of the configuration that Soong keeps to itself.
 func unexported(config android.Config, name string) reflect.Value {
-	field := reflect.ValueOf(config).FieldByName("config").Elem().FieldByName(name)
-	return reflect.NewAt(field.Type(), unsafe.Pointer(field.UnsafeAddr())).Elem()
+	return unexportedOf(reflect.ValueOf(config).FieldByName("config").Elem(), name)
 }

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
+# Checks Android.bp as Soong reads it (soong/main.go -facts): that it uses only module types,
+# properties and compiler flags that Android 8.0 knows (known_to_android_8_0.txt), and that each
+# module, with its defaults applied, builds what its CMake target builds, as CMAKE_FACTS (written
+# by CMakeLists.txt here) say: type, sources, the flags each language is compiled with, version
+# script, stl, nocrt, vendor and libraries. With --mutants it shows instead that the check
+# rejects each change to a copy of Android.bp listed at the end. Skips (status 77) when Soong's
+# Go sources are not installed.
+#
+# usage: check_android_bp.sh [--mutants] SOURCE_DIR WORK_DIR CMAKE_FACTS...
+set -uo pipefail
+
+mutants=false
+if [ "$1" = --mutants ]; then
+  mutants=true
+  shift
+fi
+source_dir=$1 work=$2
+shift 2
+cmake_facts=("$@")
+known=$(dirname "$0")/known_to_android_8_0.txt
+source "$(dirname "$0")/soong_check.sh"
+
+# Facts as "MODULE KEY VALUE" lines; cflags, cppflags and conlyflags become the flags each
+# language present in the module's srcs is compiled with (flags.C, flags.CXX). CMake's facts
+# give a language's flags and definitions (defines.C, defines.CXX) as ';'-separated lists, and
+# name the flags that are no module's own (not_own).
+normalise() {
+  awk '$2 ~ /^(flags|defines)\./ {
+         n = split($3, values, ";")
+         for (i = 1; i <= n; i++) print $1, $2, values[i]
+         next
+       }
+       { print }' |
+  awk '$1 == "not_own" { not_own[$2] = 1; next }
+       $3 == "" { next }
+       $2 ~ /^defines\./ { $2 = "flags." substr($2, 9); $3 = "-D" $3 }
+       $2 == "srcs" { if ($3 ~ /\.c$/) lang[$1, "C"] = 1; else lang[$1, "CXX"] = 1 }
+       $2 == "cflags" { both[$1] = both[$1] " " $3; next }
+       $2 == "cppflags" { add[$1, "CXX"] = add[$1, "CXX"] " " $3; next }
+       $2 == "conlyflags" { add[$1, "C"] = add[$1, "C"] " " $3; next }
+       $2 ~ /^flags\./ { split($2, k, "."); flags[$1, k[2]] = flags[$1, k[2]] " " $3; next }
+       { print; modules[$1] = 1 }
+       END {
+         for (m in modules) for (l = 1; l <= 2; l++) {
+           language = l == 1 ? "C" : "CXX"
+           if (!((m, language) in lang)) continue
+           n = split(flags[m, language] both[m] add[m, language], values, " ")
+           for (i = 1; i <= n; i++) if (!(values[i] in not_own)) print m, "flags." language, values[i]
+         }
+       }' | sort -u
+}
+
+# Prints what is wrong with the Android.bp at $1; fails if anything is.
+check() {
+  local bp=$1 soong
+  if ! soong=$("$work/soong_check" -facts "$source_dir" "$bp" 2>&1); then
+    echo "Soong's analysis rejects it:"
+    grep -v '^\(module\|property\|fact\) ' <<<"$soong"
+    return 1
+  fi
+  local problems
+  problems=$(awk -v known="$known" '
+    BEGIN {
+      while ((getline line < known) > 0) {
+        if (line ~ /^#/ || line == "") continue
+        n = split(line, f, " ")
+        if (f[1] == "type") type_known[f[2]] = 1
+        if (f[1] == "flag") flag_known[f[2]] = 1
+        if (f[1] == "property") { property_known[f[2]] = n == 2 ? "*" : ""
+          for (i = 3; i <= n; i++) property_known[f[2]] = property_known[f[2]] " " f[i] " " }
+      }
+      confirm = ": confirm it in Android 8.0'\''s Soong, then add it to known_to_android_8_0.txt"
+    }
+    $1 == "module" { type[$2] = $3
+      if (!($3 in type_known)) print "module " $2 ": type " $3 " is unknown to Android 8.0" confirm }
+    $1 == "property" && !($3 in property_known) {
+      print "module " $2 ": property " $3 " is unknown to Android 8.0" confirm }
+    $1 == "property" && ($3 in property_known) && property_known[$3] != "*" &&
+      index(property_known[$3], " " type[$2] " ") == 0 {
+      print "module " $2 ": property " $3 " is unknown to Android 8.0 on " type[$2] confirm }
+    $1 == "fact" && $3 ~ /flags$/ {
+      ok = $4 in flag_known
+      for (known_flag in flag_known)
+        if (known_flag ~ /\*$/ && index($4, substr(known_flag, 1, length(known_flag) - 1)) == 1) ok = 1
+      if (!ok) print "module " $2 ": flag " $4 " (" $3 ") is not known to Android 8.0'\''s clang 5.0: confirm that Clang 5 has it, then add it to known_to_android_8_0.txt"
+    }' <<<"$soong")
+
+  # In step with CMake: the modules CMake expects, and the facts of those it builds.
+  local expected android cmake
+  expected=$(awk '$1 == "expect" { print $2 }' "${cmake_facts[@]}" | sort -u)
+  android=$(awk '$1 == "module" && $3 != "cc_defaults" { print $2 }' <<<"$soong" | sort -u)
+  problems+=$(comm -23 <(echo "$android") <(echo "$expected") | sed 's/^/\nmodule /; s/$/: no CMake target builds it/')
+  problems+=$(comm -13 <(echo "$android") <(echo "$expected") | sed 's/^/\nno module /; s/$/ in Android.bp/')
+  local present
+  present=$(awk '$1 == "present" { print $2 }' "${cmake_facts[@]}" | sort -u | tr '\n' ' ')
+  android=$( { awk '$1 == "module" { print $2, "type", $3 }' <<<"$soong"
+               awk '$1 == "fact" { print $2, $3, $4 }' <<<"$soong"; } |
+             awk -v present=" $present" 'index(present, " " $1 " ")' | normalise)
+  cmake=$(awk '$1 != "expect" && $1 != "present"' "${cmake_facts[@]}" | normalise)
+  problems+=$(comm -23 <(echo "$android") <(echo "$cmake") |
+    awk '{ printf "\nmodule %s: %s %s in Android.bp, not in CMake", $1, $2, $3 }')
+  problems+=$(comm -13 <(echo "$android") <(echo "$cmake") |
+    awk '{ printf "\nmodule %s: %s %s in CMake, not in Android.bp", $1, $2, $3 }')
+  problems=$(sed '/^$/d' <<<"$problems")
+  [ -z "$problems" ] && return 0
+  echo "$problems"
+  return 1
+}
+
+if ! $mutants; then
+  check "$source_dir/Android.bp" || { echo "FAIL: Android.bp is out of step"; exit 1; }
+  echo "ok: Android.bp keeps to Android 8.0 and builds what the CMake build builds"
+  exit 0
+fi
+
+failures=0
+# mutant NAME EXPECTED SED_SCRIPT: the check must reject the changed copy, saying EXPECTED.
+mutant() {
+  local name=$1 want=$2 copy=$work/$1.bp out
+  sed "$3" "$source_dir/Android.bp" >"$copy"
+  if cmp -s "$source_dir/Android.bp" "$copy"; then
+    echo "FAIL: the change for '$name' does not apply to Android.bp"
+    failures=$((failures + 1))
+    return
+  fi
+  if out=$(check "$copy") || ! grep -qF -- "$want" <<<"$out"; then
+    echo "FAIL: the check did not reject $name with '$want':"
+    echo "$out"
+    failures=$((failures + 1))
+  else
+    echo "ok: rejected $name: $(grep -F -- "$want" <<<"$out" | head -n 1)"
+  fi
+}
+# Changes to libveskmapper's own module, between its name and the end of its block.
+in_library() { echo "/^    name: \"libveskmapper\",\$/,/^}\$/ $1"; }
+mutant no_version_script "version_script src/libveskmapper.map in CMake" \
+  "$(in_library '{/^    version_script: /d}')"
+mutant other_defaults "stl none in CMake" \
+  "$(in_library 's|defaults: \["veskmapper_runtime_free"\]|defaults: ["veskmapper_warnings"]|')"
+mutant other_stl "stl libc++ in Android.bp" \
+  "$(in_library 's|^    srcs: \[$|    stl: "libc++",\n&|')"
+mutant crt "nocrt false in Android.bp" "$(in_library 's|^    srcs: \[$|    nocrt: false,\n&|')"
+mutant rtti "flags.CXX -frtti in Android.bp" \
+  "$(in_library 's|^    srcs: \[$|    cppflags: ["-frtti"],\n&|')"
+mutant source_removed "srcs src/get_vesk_id_from_dev_id.cpp in CMake" \
+  "$(in_library '{/"src\/get_vesk_id_from_dev_id.cpp",/d}')"
+mutant min_sdk_version "property min_sdk_version is unknown to Android 8.0" \
+  "$(in_library 's|^    srcs: \[$|    min_sdk_version: "26",\n&|')"
+mutant soc_specific "property soc_specific is unknown to Android 8.0" \
+  "$(in_library 's|^    srcs: \[$|    soc_specific: true,\n&|')"
+mutant apex_available "property apex_available is unknown to Android 8.0" \
+  "$(in_library 's|^    srcs: \[$|    apex_available: ["//apex_available:platform"],\n&|')"
+mutant branch_protection "flag -mbranch-protection=standard (cflags) is not known" \
+  "$(in_library 's|^    srcs: \[$|    cflags: ["-mbranch-protection=standard"],\n&|')"
+mutant newer_module_type "type cc_library_headers is unknown to Android 8.0" \
+  '$a cc_library_headers {\n    name: "libveskmapper_headers",\n    vendor: true,\n    export_include_dirs: ["include"],\n}'
+[ "$failures" -eq 0 ] || exit 1
+echo "ok: the check rejects each changed copy of Android.bp"
