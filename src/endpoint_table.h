@@ -86,12 +86,43 @@ constexpr bool all_endpoint_names(const vesk_mapper_entry (&table)[kRows]) {
   return true;
 }
 
+// The row numbers in the order of their names, merge-sorted: few enough comparisons for the
+// compiler to check a table of hundreds of names within its default limits.
+template <std::size_t kRows>
+struct RowOrder {
+  std::size_t rows[kRows];
+};
+template <std::size_t kRows>
+constexpr RowOrder<kRows> rows_by_name(const vesk_mapper_entry (&table)[kRows]) {
+  RowOrder<kRows> order{};
+  for (std::size_t i = 0; i < kRows; ++i) order.rows[i] = i;
+  for (std::size_t width = 1; width < kRows; width *= 2) {
+    RowOrder<kRows> merged{};
+    for (std::size_t low = 0; low < kRows; low += 2 * width) {
+      const std::size_t middle = low + width < kRows ? low + width : kRows;
+      const std::size_t high = low + 2 * width < kRows ? low + 2 * width : kRows;
+      std::size_t left = low;
+      std::size_t right = middle;
+      for (std::size_t out = low; out < high; ++out) {
+        const bool take_left =
+            right == high || (left < middle && Traits::compare(table[order.rows[left]].dev_name,
+                                                               table[order.rows[right]].dev_name,
+                                                               kDevNameSize) <= 0);
+        merged.rows[out] = take_left ? order.rows[left++] : order.rows[right++];
+      }
+    }
+    order = merged;
+  }
+  return order;
+}
+
+// In name order, a name that is a prefix of another (or equal to it) comes right before a name
+// that starts with it, so comparing neighbours finds it.
 template <std::size_t kRows>
 constexpr bool no_name_is_prefix_of_another(const vesk_mapper_entry (&table)[kRows]) {
-  for (std::size_t i = 0; i < kRows; ++i) {
-    for (std::size_t j = 0; j < kRows; ++j) {
-      if (i != j && is_prefix(table[i].dev_name, table[j].dev_name)) return false;
-    }
+  const RowOrder<kRows> order = rows_by_name(table);
+  for (std::size_t i = 0; i + 1 < kRows; ++i) {
+    if (is_prefix(table[order.rows[i]].dev_name, table[order.rows[i + 1]].dev_name)) return false;
   }
   return true;
 }

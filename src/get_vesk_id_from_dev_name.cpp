@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "endpoint_table.h"
+#include "index_search.h"
 #include "name_index.h"
 #include "vesk_mapper.h"
 

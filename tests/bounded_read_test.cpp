@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "documented_endpoints.h"
 #include "vesk_mapper.h"
@@ -75,6 +76,23 @@ TEST_F(BeforeAGuardPage, SeventyNineCharactersAndTheirTerminatorAreAllRead) {
   EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(place(std::string(79, 'a') + '\0'), &vesk_id),
             -1);
   EXPECT_EQ(vesk_id, kUntouched);
+}
+
+// Shorter names are read up to their terminator and no further, however short: the empty
+// string, one letter, every prefix of every name.
+TEST_F(BeforeAGuardPage, TerminatedNamesShorterThanTheLongestAreReadNoFurtherThanTheirEnd) {
+  std::vector<std::string> shorter = {"", "a"};
+  for (const auto& endpoint : documented::kEndpoints) {
+    const std::string name = endpoint.name;
+    for (std::size_t length = 1; length < name.size(); ++length) {
+      shorter.push_back(name.substr(0, length));
+    }
+  }
+  for (const std::string& text : shorter) {
+    int32_t vesk_id = kUntouched;
+    EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(place(text + '\0'), &vesk_id), -1) << text;
+    EXPECT_EQ(vesk_id, kUntouched);
+  }
 }
 
 TEST_F(BeforeAGuardPage, ANameEndingAtTheGuardIsFound) {

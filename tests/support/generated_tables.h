@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// Tables of endpoints in the shipped table's style, made by the compiler, so that tests and the
-// benchmark can build the library's index over tables larger than the shipped one.
+// Tables of endpoints that keep the shipped table's rules, made by the compiler, so that tests
+// and the benchmark can build the library's index over tables other than the shipped one:
+// larger ones, names that differ only inside, and names shorter than a word.
 #ifndef VESKMAPPER_TESTS_SUPPORT_GENERATED_TABLES_H_
 #define VESKMAPPER_TESTS_SUPPORT_GENERATED_TABLES_H_
 
@@ -18,10 +19,10 @@ inline constexpr const char* kDevices[] = {
 inline constexpr const char* kModes[] = {
     "mono", "stereo", "dual_mic_endfire", "dual_mic_broadside", "quad_mic",
     "anc",  "tty",    "surround"};
-inline constexpr std::size_t kDevices_ = sizeof kDevices / sizeof kDevices[0];
-inline constexpr std::size_t kModes_ = sizeof kModes / sizeof kModes[0];
+inline constexpr std::size_t kDeviceCount = sizeof kDevices / sizeof kDevices[0];
+inline constexpr std::size_t kModeCount = sizeof kModes / sizeof kModes[0];
 // Every device, mode and direction once.
-inline constexpr std::size_t kMaxRows = 2 * kDevices_ * kModes_;
+inline constexpr std::size_t kMaxRows = 2 * kDeviceCount * kModeCount;
 
 constexpr void append(char* name, std::size_t& length, const char* word) {
   while (*word != '\0') name[length++] = *word++;
@@ -32,26 +33,52 @@ constexpr void append(char* name, std::size_t& length, const char* word) {
 constexpr vesk_mapper::vesk_mapper_entry entry(std::size_t n) {
   vesk_mapper::vesk_mapper_entry row{};
   std::size_t length = 0;
-  append(row.dev_name, length, kDevices[(n / 2) % kDevices_]);
+  append(row.dev_name, length, kDevices[(n / 2) % kDeviceCount]);
   append(row.dev_name, length, "_");
-  append(row.dev_name, length, kModes[(n / (2 * kDevices_)) % kModes_]);
+  append(row.dev_name, length, kModes[(n / (2 * kDeviceCount)) % kModeCount]);
   append(row.dev_name, length, n % 2 == 0 ? "_rx" : "_tx");
   row.vesk_id = static_cast<int32_t>((n * 37) % 256);
   return row;
 }
 
-template <typename Rows>
+// Rows make(0) to make(kRows - 1), as a table the index can be built over, held to the rules.
+using MakeRow = vesk_mapper::vesk_mapper_entry (*)(std::size_t);
+template <MakeRow make, typename Rows>
 struct Table;
-template <std::size_t... kRow>
-struct Table<std::index_sequence<kRow...>> {
-  static constexpr vesk_mapper::vesk_mapper_entry rows[] = {entry(kRow)...};
+template <MakeRow make, std::size_t... kRow>
+struct Table<make, std::index_sequence<kRow...>> {
+  static constexpr vesk_mapper::vesk_mapper_entry rows[] = {make(kRow)...};
   static_assert(vesk_mapper::table_rules::all_endpoint_names(rows), "the shipped table's style");
   static_assert(vesk_mapper::table_rules::no_name_is_prefix_of_another(rows), "unique names");
 };
 
-// The first kRows generated endpoints, as a table the index can be built over.
+// The first kRows generated endpoints.
 template <std::size_t kRows>
-using TableOf = Table<std::make_index_sequence<kRows>>;
+using TableOf = Table<entry, std::make_index_sequence<kRows>>;
+
+// Names of one length that differ only in bytes well inside them, between any words a hash
+// might sample: "speaker_aaaa_protected_feedback_mono_rx", "speaker_aaab_...", and so on.
+constexpr vesk_mapper::vesk_mapper_entry inner_difference(std::size_t n) {
+  vesk_mapper::vesk_mapper_entry row{};
+  std::size_t length = 0;
+  append(row.dev_name, length, "speaker_");
+  for (std::size_t digit = 4; digit-- > 0;) {
+    row.dev_name[length++] = static_cast<char>('a' + (n >> (2 * digit)) % 4);
+  }
+  append(row.dev_name, length, "_protected_feedback_mono_rx");
+  row.vesk_id = static_cast<int32_t>(n);
+  return row;
+}
+// 256 names of 39 characters that differ only in characters 8 to 11.
+using SameLengthInnerDifferences = Table<inner_difference, std::make_index_sequence<256>>;
+
+// Names of four to seven characters, shorter than the eight-byte word a hash reads at a time.
+inline constexpr vesk_mapper::vesk_mapper_entry kShortNames[] = {
+    {"fm_rx", 1},  {"fm_tx", 2},    {"usb_rx", 3},  {"usb_tx", 4}, {"aux_rx", 5},
+    {"aux_tx", 6}, {"a1_rx", 7},    {"b_rx", 8},    {"b_tx", 9},   {"c9_tx", 10},
+    {"lo_rx", 11}, {"hdmi_rx", 12}, {"line_tx", 13}};
+static_assert(vesk_mapper::table_rules::all_endpoint_names(kShortNames), "endpoint names");
+static_assert(vesk_mapper::table_rules::no_name_is_prefix_of_another(kShortNames), "unique");
 
 static_assert(kMaxRows == 256, "the generated tables reach 256 rows");
 

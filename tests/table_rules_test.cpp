@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: Apache-2.0
+// The rules that make the table safe to edit, each shown rejecting a field or table that breaks
+// it and accepting what keeps it. They run in the compiler: a weakened rule fails this build.
+#include <cstddef>
+
+#include "endpoint_table.h"
+
+namespace {
+
+using vesk_mapper::kDevNameSize;
+using vesk_mapper::vesk_mapper_entry;
+using vesk_mapper::vesk_mapper_table;
+using vesk_mapper::table_rules::all_endpoint_names;
+using vesk_mapper::table_rules::no_name_is_prefix_of_another;
+
+struct Field {
+  char bytes[kDevNameSize];
+};
+
+// name in a field, NUL-padded; then, if given, after (no terminator in between if it is long
+// enough) written from the position at.
+constexpr Field field(const char* name, const char* after = "", std::size_t at = kDevNameSize) {
+  Field made{};
+  std::size_t i = 0;
+  for (; i < kDevNameSize && name[i] != '\0'; ++i) made.bytes[i] = name[i];
+  for (std::size_t j = 0; after[j] != '\0' && at + j < kDevNameSize; ++j) {
+    made.bytes[at + j] = after[j];
+  }
+  return made;
+}
+
+constexpr bool is_endpoint_name(const Field& made) {
+  return vesk_mapper::table_rules::is_endpoint_name(made.bytes);
+}
+
+// 79 characters and the terminator fill the field; 80 leave no room for it.
+constexpr const char* k79 =
+    "a_23456789_123456789_123456789_123456789_123456789_123456789_123456789_12345_rx";
+constexpr const char* k80 =
+    "a_23456789_123456789_123456789_123456789_123456789_123456789_123456789_123456_rx";
+
+// Names that keep every rule, at its edges.
+static_assert(is_endpoint_name(field("handset_rx")));
+static_assert(is_endpoint_name(field("b_tx")), "four characters, the fewest");
+static_assert(is_endpoint_name(field("usb2_hdmi1_rx")), "digits in words");
+static_assert(is_endpoint_name(field(k79)), "79 characters, the most");
+
+// The field: terminated inside it, and NUL after the terminator.
+static_assert(!is_endpoint_name(field(k80)), "no room for the terminator");
+static_assert(!is_endpoint_name(field("handset_rx", "x", 11)), "a byte after the terminator");
+static_assert(!is_endpoint_name(field("handset_rx", "x", kDevNameSize - 1)), "a byte at the end");
+
+// The ending: _rx or _tx.
+static_assert(!is_endpoint_name(field("handset_rz")));
+static_assert(!is_endpoint_name(field("handset_ax")));
+static_assert(!is_endpoint_name(field("handset_tr")));
+static_assert(!is_endpoint_name(field("handsetrx")), "no underscore before the direction");
+static_assert(!is_endpoint_name(field("handset_rx_")), "a trailing underscore");
+
+// The words: lower-case letters and digits, joined by single underscores.
+static_assert(!is_endpoint_name(field("Handset_rx")), "an upper-case letter");
+static_assert(!is_endpoint_name(field("handset_RX")), "an upper-case direction");
+static_assert(!is_endpoint_name(field("_handset_rx")), "a leading underscore");
+static_assert(!is_endpoint_name(field("handset__rx")), "a doubled underscore");
+static_assert(!is_endpoint_name(field("hand set_rx")), "a blank");
+static_assert(!is_endpoint_name(field("hand-set_rx")), "a hyphen");
+
+// Length: three characters or fewer are no name.
+static_assert(!is_endpoint_name(field("_rx")));
+static_assert(!is_endpoint_name(field("rx")));
+static_assert(!is_endpoint_name(field("")));
+
+// The table: every name an endpoint name, names unique, none a prefix of another.
+constexpr vesk_mapper_entry kGood[] = {{"handset_rx", 1}, {"fmradio_handset_rx", 2}, {"b_tx", 3}};
+constexpr vesk_mapper_entry kOneBadName[] = {{"handset_rx", 1}, {"Handset_tx", 2}};
+constexpr vesk_mapper_entry kDuplicate[] = {{"handset_rx", 1}, {"bt_sco_rx", 2}, {"handset_rx", 3}};
+constexpr vesk_mapper_entry kPrefix[] = {
+    {"bt_sco_rx", 1}, {"headset_tx", 2}, {"bt_sco_rx_2_tx", 3}};
+constexpr vesk_mapper_entry kPrefixFirst[] = {{"bt_sco_rx_2_tx", 1}, {"bt_sco_rx", 2}};
+// A prefix far, in the table, from the names that start with it.
+constexpr vesk_mapper_entry kPrefixApart[] = {
+    {"a_rx", 1}, {"a_rx_b_rx", 2}, {"a_rx_a_rx", 3}, {"a_rx_c_rx", 4}, {"z_tx", 5}};
+
+// Names that agree in all but the last character of the shorter one.
+constexpr vesk_mapper_entry kAlmostPrefix[] = {{"bt_sco_rx", 1}, {"bt_sco_ry_tx", 2}};
+
+static_assert(all_endpoint_names(kGood) && no_name_is_prefix_of_another(kGood),
+              "an ending of another name is fine");
+static_assert(no_name_is_prefix_of_another(kAlmostPrefix));
+static_assert(!all_endpoint_names(kOneBadName));
+static_assert(!no_name_is_prefix_of_another(kDuplicate));
+static_assert(!no_name_is_prefix_of_another(kPrefix));
+static_assert(!no_name_is_prefix_of_another(kPrefixFirst));
+static_assert(!no_name_is_prefix_of_another(kPrefixApart));
+
+static_assert(all_endpoint_names(vesk_mapper_table) &&
+              no_name_is_prefix_of_another(vesk_mapper_table));
+
+}  // namespace
