@@ -13,21 +13,30 @@
 
 #define BENCH_API extern "C" __attribute__((visibility("default")))
 
-using NameLookup = int32_t (*)(const char* dev_name, int32_t* vesk_id) noexcept;
-// The floor: told the one row that could match, it reads the name once, bounded, and compares.
-using FloorLookup = int32_t (*)(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept;
-
 using Wide = generated::TableOf<256>;
 
+// A lookup by name, and one told the one row that could match (for a miss, the row that shares
+// the longest prefix with the name).
+using NameLookup = int32_t (*)(const char* dev_name, int32_t* vesk_id) noexcept;
+using ToldLookup = int32_t (*)(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept;
+
 BENCH_API int32_t plain_scan(const char* dev_name, int32_t* vesk_id) noexcept;  // strcmp each row
-BENCH_API int32_t hash_map(const char* dev_name, int32_t* vesk_id) noexcept;    // unordered_map
-BENCH_API int32_t floor_of_table(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept;
+// The floor: strncmp with the row, which finds the name's end and compares in one pass.
+BENCH_API int32_t floor_compare(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept;
+// The strict floor: what any lookup within the read bound pays, told the row: the name's
+// length, bounded by the longest name, then one comparison.
+BENCH_API int32_t strict_floor(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept;
 
 BENCH_API int32_t wide_library(const char* dev_name, int32_t* vesk_id) noexcept;
 BENCH_API int32_t wide_plain_scan(const char* dev_name, int32_t* vesk_id) noexcept;
-BENCH_API int32_t wide_floor(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept;
+BENCH_API int32_t wide_floor_compare(const char* dev_name, std::size_t row,
+                                     int32_t* vesk_id) noexcept;
+BENCH_API int32_t wide_strict_floor(const char* dev_name, std::size_t row,
+                                    int32_t* vesk_id) noexcept;
 
-// The device-id lookup's floor: the same calls to dral_get_device in a plain loop.
-BENCH_API int32_t plain_loop(int32_t dev_id, int32_t* vesk_id) noexcept;
+// The device-id lookup's floor: the same calls to dral_get_device, with the library's own names
+// (as a miss asks about them), in a plain loop; it stores the row.
+BENCH_API int32_t plain_loop(int32_t dev_id, const char* const* names, std::size_t count,
+                             int32_t* vesk_id) noexcept;
 
 #endif  // VESKMAPPER_BENCH_CANDIDATES_H_
