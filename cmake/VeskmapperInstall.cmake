@@ -10,21 +10,13 @@ set(stand_in_dir ${CMAKE_INSTALL_LIBDIR}/${VESKMAPPER_STAND_IN_DIR})
 install(TARGETS veskmapper EXPORT veskmapperTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 if(VESKMAPPER_DRAL_LIBRARY)
-  # The package names the device library it was built against, so that a consumer's linker can
-  # resolve libveskmapper.so's reference to it; the loader finds it on the system's path.
-  set(dral_package_target
-"if(NOT TARGET veskmapper::dral)
-  add_library(veskmapper::dral SHARED IMPORTED)
-  set_target_properties(veskmapper::dral PROPERTIES
-    IMPORTED_LOCATION \"${VESKMAPPER_DRAL_LIBRARY}\")
-endif()")
+  # The package config names it (veskmapperConfig.cmake.in).
   get_filename_component(dral_link_dir ${VESKMAPPER_DRAL_LIBRARY} DIRECTORY)
 else()
   # Never beside libveskmapper.so: in its private directory, found through the library's run
   # path, where it cannot shadow a real device library.
   install(TARGETS veskmapper_dral EXPORT veskmapperTargets
     LIBRARY DESTINATION ${stand_in_dir})
-  set(dral_package_target "")
   set(dral_link_dir "\${libdir}/${VESKMAPPER_STAND_IN_DIR}")
 endif()
 if(VESKMAPPER_BUILD_TOOLS)

@@ -2,10 +2,10 @@
 /*
  * libveskmapper: translates an audio endpoint into its vesk ID.
  *
- * The library knows 21 endpoints, fixed at build time. Both calls return 0 when the endpoint is
- * found and -1 when it is not; they store the ID only on success and only through a non-NULL
- * vesk_id. They may be called from any thread at any time after the library is loaded, and keep
- * nothing between calls.
+ * The library knows a fixed table of endpoints, built into it. Both calls return 0 when the
+ * endpoint is found and -1 when it is not; they store the ID only on success and only through a
+ * non-NULL vesk_id. They may be called from any thread at any time after the library is loaded, and
+ * keep nothing between calls.
  */
 #ifndef VESKMAPPER_INCLUDE_VESK_MAPPER_H_
 #define VESKMAPPER_INCLUDE_VESK_MAPPER_H_
@@ -51,8 +51,8 @@ vesk_mapper_get_vesk_id_from_dev_name(const char* dev_name, int32_t* vesk_id) VE
  *
  * Asks dral_get_device() for the device id of each known endpoint name in table order, afresh on
  * every call, and stops at the first that equals dev_id: a match in row k makes k + 1 calls, a
- * miss makes 21. Returns 0 on a match and stores that endpoint's vesk ID through vesk_id, unless
- * vesk_id is NULL. Returns -1 when no endpoint has dev_id, and stores nothing.
+ * miss one for every endpoint. Returns 0 on a match and stores that endpoint's vesk ID through
+ * vesk_id, unless vesk_id is NULL. Returns -1 when no endpoint has dev_id, and stores nothing.
  *
  * Whatever dral_get_device() answers is taken as a device id, including its value for a name it
  * does not know: passed that value, this call answers with the first such endpoint. So never
