@@ -4,7 +4,8 @@
 # rows appended, the row-count check moved, nothing else. Then builds the name lookup from the
 # copy with each compiler given, with warnings as errors and no other flag, and checks that it
 # answers every row. The rows added are the hard cases: names of one length that differ only
-# inside, names shorter than a word, and enough rows for a table of 256.
+# inside, names shorter than a word, and enough rows for a table of 256. Last, a search that may
+# try no seed must fail the build with its message.
 #
 # usage: check_table_edit.sh SOURCE_DIR WORK_DIR CXX_COMPILER...
 set -uo pipefail
@@ -63,5 +64,21 @@ edit to_100_rows "${many[@]:0:79}"
 edit to_256_rows "${many[@]}"
 for compiler in "$@"; do
   for table in shipped hard_cases to_100_rows to_256_rows; do build "$table" "$compiler"; done
+done
+
+# A search that may try no seed fails the build, saying what to raise.
+edit tight_search "${many[@]}"
+sed -i 's/kSeedsPerShape = [0-9]*/kSeedsPerShape = 0/' \
+  "$work/tight_search/index_search.h"
+want="raise kSeedsPerShape in index_search.h"
+for compiler in "$@"; do
+  out=$("$compiler" -std=c++17 -fsyntax-only -I"$work/tight_search" -I"$source_dir/include" \
+    -I"$source_dir/dral/include" "$work/tight_search/get_vesk_id_from_dev_name.cpp" 2>&1)
+  if [ $? -eq 0 ] || ! grep -qF "$want" <<<"$out"; then
+    echo "FAIL: a search that tries no seed did not fail with '$want' under $compiler"
+    failures=$((failures + 1))
+  else
+    echo "ok: a search that tries no seed fails under $(basename "$compiler"), saying '$want'"
+  fi
 done
 [ "$failures" -eq 0 ] || exit 1
