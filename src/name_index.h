@@ -130,8 +130,8 @@ inline const vesk_mapper_entry* find_entry(const char* name) {
   using Found = IndexFor<table, kFirstSeed>;
   // A longer name is unknown whatever follows, so no more is read than the longest name and
   // the byte after it. That byte is read on its own, which spares strnlen a second pass over a
-  // name of exactly the longest length. A shorter name than the shortest is unknown too, and
-  // is never read as words.
+  // name of exactly the longest length. A name shorter than the shortest is unknown too, and is
+  // never hashed, whose reads need four bytes or more.
   const std::size_t length = strnlen(name, Found::kLongest);
   if (length < Found::kShortest) return nullptr;
   if (length == Found::kLongest && name[Found::kLongest] != '\0') return nullptr;

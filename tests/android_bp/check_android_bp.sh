@@ -88,11 +88,13 @@ check() {
     }' <<<"$soong")
 
   # In step with CMake: the modules CMake expects, and the facts of those it builds.
-  local expected android cmake
+  local expected modules android cmake
   expected=$(awk '$1 == "expect" { print $2 }' "${cmake_facts[@]}" | sort -u)
-  android=$(awk '$1 == "module" && $3 != "cc_defaults" { print $2 }' <<<"$soong" | sort -u)
-  problems+=$(comm -23 <(echo "$android") <(echo "$expected") | sed 's/^/\nmodule /; s/$/: no CMake target builds it/')
-  problems+=$(comm -13 <(echo "$android") <(echo "$expected") | sed 's/^/\nno module /; s/$/ in Android.bp/')
+  modules=$(awk '$1 == "module" && $3 != "cc_defaults" { print $2 }' <<<"$soong" | sort -u)
+  problems+=$(comm -23 <(echo "$modules") <(echo "$expected") |
+    sed 's/^/\nmodule /; s/$/: no CMake target builds it/')
+  problems+=$(comm -13 <(echo "$modules") <(echo "$expected") |
+    sed 's/^/\nno module /; s/$/ in Android.bp/')
   local present
   present=$(awk '$1 == "present" { print $2 }' "${cmake_facts[@]}" | sort -u | tr '\n' ' ')
   android=$( { awk '$1 == "module" { print $2, "type", $3 }' <<<"$soong"

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: Apache-2.0
 # Two clean builds of the same sources, checked out at different paths and each built in its own
-# build/ folder, must install byte-identical libraries and tool, debug information included: nothing of
-# the folders a library was built in may end up in it. Checked for every optimised build type
-# that an install is made from.
+# build/ folder, must install byte-identical libraries and tool, debug information included:
+# nothing of the folders they were built in may end up in them. Checked for every optimised
+# build type that an install is made from.
 #
 # cmake <common.cmake's variables> -P check_reproducible.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)

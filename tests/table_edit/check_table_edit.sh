@@ -27,9 +27,10 @@ edit() {
     count=$((count + 1))
   done
   # After the last row of vesk_mapper_table, and the row count where the check states it.
+  local moved="== $count, \"the table holds exactly $count endpoints\""
   sed -i -e "/^    \/\* *$last \*\/ {\"/a\\
-${rows%\\n}" -e "s/std::size(vesk_mapper_table) == [0-9]*, \"the table holds exactly [0-9]* endpoints\"/std::size(vesk_mapper_table) == $count, \"the table holds exactly $count endpoints\"/" "$table"
-  grep -q "== $count, \"the table holds exactly $count endpoints\"" "$table" ||
+${rows%\\n}" -e "s/== [0-9]*, \"the table holds exactly [0-9]* endpoints\"/$moved/" "$table"
+  grep -qF "$moved" "$table" ||
     { echo "FAIL: the row-count check of $table was not moved to $count"; exit 1; }
   echo "$name: $count rows"
 }
