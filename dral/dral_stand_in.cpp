@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // A stand-in for the platform's audio device library, for hosts and tests where the real one is
-// absent. It numbers the 21 endpoints libveskmapper knows from 100 upwards, in the order below,
+// absent. It numbers the endpoints libveskmapper knows from 100 upwards, in the order below,
 // and answers -1 for any other name.
-#include <cstring>
+#include <string.h>
 
 #include "dral.h"
 
@@ -41,7 +41,7 @@ extern "C" __attribute__((visibility("default"))) int32_t dral_get_device(const 
   if (name == nullptr) return kUnknownDeviceId;
   int32_t id = kFirstDeviceId;
   for (const char* known : kDeviceNames) {
-    if (std::strcmp(name, known) == 0) return id;
+    if (strcmp(name, known) == 0) return id;
     ++id;
   }
   return kUnknownDeviceId;

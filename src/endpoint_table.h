@@ -4,14 +4,14 @@
 #ifndef VESKMAPPER_SRC_ENDPOINT_TABLE_H_
 #define VESKMAPPER_SRC_ENDPOINT_TABLE_H_
 
-#include <cstddef>
-#include <cstdint>
-#include <iterator>
-#include <string>
+#include <stddef.h>
+#include <stdint.h>
+
+#include "constexpr_helpers.h"
 
 namespace vesk_mapper {
 
-inline constexpr std::size_t kDevNameSize = 80;
+inline constexpr size_t kDevNameSize = 80;
 
 // A fixed-width name rather than a pointer keeps the table free of relocations: it lives in
 // read-only data that every process mapping the library shares.
@@ -48,8 +48,6 @@ inline constexpr vesk_mapper_entry vesk_mapper_table[] = {
 
 namespace table_rules {
 
-using Traits = std::char_traits<char>;
-
 constexpr bool is_lower_word_char(char c) {
   return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
@@ -58,13 +56,13 @@ constexpr bool is_lower_word_char(char c) {
 // "_tx", NUL-terminated inside the field and NUL-padded after.
 constexpr bool is_endpoint_name(const char (&field)[kDevNameSize]) {
   if (field[kDevNameSize - 1] != '\0') return false;
-  const std::size_t length = Traits::length(field);
-  for (std::size_t i = length; i < kDevNameSize; ++i) {
+  const size_t length = length_of(field);
+  for (size_t i = length; i < kDevNameSize; ++i) {
     if (field[i] != '\0') return false;
   }
   if (length < 4 || field[length - 3] != '_' || field[length - 1] != 'x') return false;
   if (field[length - 2] != 'r' && field[length - 2] != 't') return false;
-  for (std::size_t i = 0; i < length; ++i) {
+  for (size_t i = 0; i < length; ++i) {
     const bool joins = field[i] == '_' && i > 0 && field[i - 1] != '_';
     if (!joins && !is_lower_word_char(field[i])) return false;
   }
@@ -74,11 +72,11 @@ constexpr bool is_endpoint_name(const char (&field)[kDevNameSize]) {
 // A name equal to or a prefix of another would make whole-name matching ambiguous to read and
 // would let a length-bounded comparison confuse the two.
 constexpr bool is_prefix(const char* prefix, const char* name) {
-  const std::size_t length = Traits::length(prefix);
-  return length <= Traits::length(name) && Traits::compare(prefix, name, length) == 0;
+  const size_t length = length_of(prefix);
+  return length <= length_of(name) && compare_bytes(prefix, name, length) == 0;
 }
 
-template <std::size_t kRows>
+template <size_t kRows>
 constexpr bool all_endpoint_names(const vesk_mapper_entry (&table)[kRows]) {
   for (const auto& entry : table) {
     if (!is_endpoint_name(entry.dev_name)) return false;
@@ -88,26 +86,26 @@ constexpr bool all_endpoint_names(const vesk_mapper_entry (&table)[kRows]) {
 
 // The row numbers in the order of their names, merge-sorted: few enough comparisons for the
 // compiler to check a table of hundreds of names within its default limits.
-template <std::size_t kRows>
+template <size_t kRows>
 struct RowOrder {
-  std::size_t rows[kRows];
+  size_t rows[kRows];
 };
-template <std::size_t kRows>
+template <size_t kRows>
 constexpr RowOrder<kRows> rows_by_name(const vesk_mapper_entry (&table)[kRows]) {
   RowOrder<kRows> order{};
-  for (std::size_t i = 0; i < kRows; ++i) order.rows[i] = i;
-  for (std::size_t width = 1; width < kRows; width *= 2) {
+  for (size_t i = 0; i < kRows; ++i) order.rows[i] = i;
+  for (size_t width = 1; width < kRows; width *= 2) {
     RowOrder<kRows> merged{};
-    for (std::size_t low = 0; low < kRows; low += 2 * width) {
-      const std::size_t middle = low + width < kRows ? low + width : kRows;
-      const std::size_t high = low + 2 * width < kRows ? low + 2 * width : kRows;
-      std::size_t left = low;
-      std::size_t right = middle;
-      for (std::size_t out = low; out < high; ++out) {
+    for (size_t low = 0; low < kRows; low += 2 * width) {
+      const size_t middle = low + width < kRows ? low + width : kRows;
+      const size_t high = low + 2 * width < kRows ? low + 2 * width : kRows;
+      size_t left = low;
+      size_t right = middle;
+      for (size_t out = low; out < high; ++out) {
         const bool take_left =
-            right == high || (left < middle && Traits::compare(table[order.rows[left]].dev_name,
-                                                               table[order.rows[right]].dev_name,
-                                                               kDevNameSize) <= 0);
+            right == high ||
+            (left < middle && compare_bytes(table[order.rows[left]].dev_name,
+                                            table[order.rows[right]].dev_name, kDevNameSize) <= 0);
         merged.rows[out] = take_left ? order.rows[left++] : order.rows[right++];
       }
     }
@@ -118,10 +116,10 @@ constexpr RowOrder<kRows> rows_by_name(const vesk_mapper_entry (&table)[kRows]) 
 
 // In name order, a name that is a prefix of another (or equal to it) comes right before a name
 // that starts with it, so comparing neighbours finds it.
-template <std::size_t kRows>
+template <size_t kRows>
 constexpr bool no_name_is_prefix_of_another(const vesk_mapper_entry (&table)[kRows]) {
   const RowOrder<kRows> order = rows_by_name(table);
-  for (std::size_t i = 0; i + 1 < kRows; ++i) {
+  for (size_t i = 0; i + 1 < kRows; ++i) {
     if (is_prefix(table[order.rows[i]].dev_name, table[order.rows[i + 1]].dev_name)) return false;
   }
   return true;
@@ -129,7 +127,7 @@ constexpr bool no_name_is_prefix_of_another(const vesk_mapper_entry (&table)[kRo
 
 }  // namespace table_rules
 
-static_assert(std::size(vesk_mapper_table) == 21, "the table holds exactly 21 endpoints");
+static_assert(count_of(vesk_mapper_table) == 21, "the table holds exactly 21 endpoints");
 static_assert(table_rules::all_endpoint_names(vesk_mapper_table),
               "every name is lower-case words joined by '_', ending in _rx or _tx, and fits its "
               "field with its terminator");
