@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: Apache-2.0
 // vesk-lookup: prints the vesk ID of each endpoint name or device id given on the command line,
 // through the installed libveskmapper.so, so that a build can be checked on a device or host.
+//
+// It uses the C library alone, so that on Android it builds with stl "none", as the library
+// does, and needs nothing that the platform's C++ library may lack.
+#include <errno.h>
 #include <getopt.h>
-
-#include <cerrno>
-#include <charconv>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <string_view>
-#include <system_error>
-#include <vector>
+#include <stdarg.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 #include "vesk_mapper.h"
 
@@ -33,51 +32,75 @@ constexpr const char kUsage[] =
     "written.\n";
 
 // Longer keys are cut in messages: no endpoint name is longer than 79 characters.
-constexpr std::size_t kShownKeyLength = 80;
+constexpr size_t kShownKeyLength = 80;
 
-// The key as the user gave it, quoted, with bytes that are not printable ASCII escaped and a
-// very long key cut, so that a message is always one readable line.
-std::string quoted(std::string_view key) {
-  std::string shown = "'";
-  for (std::size_t i = 0; i < key.size() && i < kShownKeyLength; ++i) {
+// A key as the user gave it, quoted, with bytes that are not printable ASCII escaped and a very
+// long key cut, so that a message is always one readable line.
+struct Quoted {
+  // Every shown byte escaped, the quotes, and "... (N bytes)" for any size_t.
+  char text[4 * kShownKeyLength + 2 + 32];
+};
+
+Quoted quoted(const char* key, size_t size) {
+  Quoted shown{};
+  size_t out = 0;
+  shown.text[out++] = '\'';
+  for (size_t i = 0; i < size && i < kShownKeyLength; ++i) {
     const auto byte = static_cast<unsigned char>(key[i]);
     if (byte >= 0x20 && byte < 0x7f && byte != '\\' && byte != '\'') {
-      shown += static_cast<char>(byte);
+      shown.text[out++] = static_cast<char>(byte);
     } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-      shown += escaped;
+      out += static_cast<size_t>(snprintf(shown.text + out, 5, "\\x%02x", byte));
     }
   }
-  shown += '\'';
-  if (key.size() > kShownKeyLength) shown += "... (" + std::to_string(key.size()) + " bytes)";
+  shown.text[out++] = '\'';
+  if (size > kShownKeyLength) {
+    snprintf(shown.text + out, sizeof shown.text - out, "... (%zu bytes)", size);
+  }
   return shown;
 }
 
-int usage_error(const std::string& message) {
-  std::fprintf(stderr, "vesk-lookup: %s\nTry 'vesk-lookup --help'.\n", message.c_str());
+Quoted quoted(const char* key) { return quoted(key, strlen(key)); }
+
+// printf-style, so that the compiler checks each message's format against its arguments.
+// NOLINTNEXTLINE(cert-dcl50-cpp)
+__attribute__((format(printf, 1, 2))) int usage_error(const char* format, ...) {
+  fputs("vesk-lookup: ", stderr);
+  va_list arguments;
+  va_start(arguments, format);
+  vfprintf(stderr, format, arguments);
+  va_end(arguments);
+  fputs("\nTry 'vesk-lookup --help'.\n", stderr);
   return kExitUsage;
 }
 
+enum class Parsed { kOk, kInvalid, kOutOfRange };
+
 // Accepts exactly an optional '-' and decimal digits that fit in 32 bits: no sign '+', no
 // blanks, no trailing characters.
-std::errc parse_dev_id(std::string_view text, int32_t& dev_id) {
-  const char* const end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, dev_id);
-  if (text.empty() || ptr != end) return std::errc::invalid_argument;
-  return ec;
+Parsed parse_dev_id(const char* text, int32_t* dev_id) {
+  const char* digits = text[0] == '-' ? text + 1 : text;
+  if (digits[0] == '\0') return Parsed::kInvalid;
+  for (const char* c = digits; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return Parsed::kInvalid;
+  }
+  errno = 0;
+  const long long value = strtoll(text, nullptr, 10);
+  if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) return Parsed::kOutOfRange;
+  *dev_id = static_cast<int32_t>(value);
+  return Parsed::kOk;
 }
 
-// Prints "KEY VESK_ID" for each key that lookup(i) finds, the key as given; reports the others.
+// Prints "KEY VESK_ID" for each key that lookup(key) finds, the key as given; reports the others.
 template <typename Lookup>
 int answer(int count, char** keys, const char* kind, Lookup lookup) {
   int status = kExitOk;
   for (int i = 0; i < count; ++i) {
     int32_t vesk_id = 0;
-    if (lookup(i, &vesk_id) == 0) {
-      std::printf("%s %d\n", keys[i], static_cast<int>(vesk_id));
+    if (lookup(keys[i], &vesk_id) == 0) {
+      printf("%s %d\n", keys[i], static_cast<int>(vesk_id));
     } else {
-      std::fprintf(stderr, "vesk-lookup: unknown %s: %s\n", kind, quoted(keys[i]).c_str());
+      fprintf(stderr, "vesk-lookup: unknown %s: %s\n", kind, quoted(keys[i]).text);
       status = kExitUnknown;
     }
   }
@@ -85,23 +108,26 @@ int answer(int count, char** keys, const char* kind, Lookup lookup) {
 }
 
 int look_up_names(int count, char** names) {
-  return answer(count, names, "endpoint name", [names](int i, int32_t* vesk_id) {
-    return vesk_mapper_get_vesk_id_from_dev_name(names[i], vesk_id);
-  });
+  return answer(count, names, "endpoint name", vesk_mapper_get_vesk_id_from_dev_name);
 }
 
 int look_up_dev_ids(int count, char** texts) {
   // Every argument is checked before any is answered, so a usage error prints no answers.
-  std::vector<int32_t> dev_ids(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    const std::errc error = parse_dev_id(texts[i], dev_ids[static_cast<std::size_t>(i)]);
-    if (error == std::errc::result_out_of_range) {
-      return usage_error("device id out of range (32 bits): " + quoted(texts[i]));
+    int32_t dev_id = 0;
+    switch (parse_dev_id(texts[i], &dev_id)) {
+      case Parsed::kOk:
+        break;
+      case Parsed::kOutOfRange:
+        return usage_error("device id out of range (32 bits): %s", quoted(texts[i]).text);
+      case Parsed::kInvalid:
+        return usage_error("invalid device id: %s", quoted(texts[i]).text);
     }
-    if (error != std::errc{}) return usage_error("invalid device id: " + quoted(texts[i]));
   }
-  return answer(count, texts, "device id", [&dev_ids](int i, int32_t* vesk_id) {
-    return vesk_mapper_get_vesk_id_from_dev_id(dev_ids[static_cast<std::size_t>(i)], vesk_id);
+  return answer(count, texts, "device id", [](const char* text, int32_t* vesk_id) {
+    int32_t dev_id = 0;
+    parse_dev_id(text, &dev_id);
+    return vesk_mapper_get_vesk_id_from_dev_id(dev_id, vesk_id);
   });
 }
 
@@ -120,40 +146,40 @@ constexpr option kOptions[] = {
 int refused_option(char** argv) {
   bool long_option = optopt == 0;
   for (const option& known : kOptions) long_option = long_option || optopt == known.val;
+  const char* const before = argv[optind - 1];
   if (long_option) {
-    const std::string_view given = argv[optind - 1];
-    if (optopt != 0) return usage_error("option takes no value: " + quoted(given));
-    return usage_error("unknown option " + quoted(given.substr(0, given.find('='))));
+    if (optopt != 0) return usage_error("option takes no value: %s", quoted(before).text);
+    return usage_error("unknown option %s", quoted(before, strcspn(before, "=")).text);
   }
-  const std::string_view before = argv[optind - 1];
-  const bool ended_its_cluster = before.size() >= 2 && before[0] == '-' && before[1] != '-' &&
-                                 before.back() == static_cast<char>(optopt);
-  const std::string_view cluster = ended_its_cluster ? before : argv[optind];
+  const size_t before_size = strlen(before);
+  const bool ended_its_cluster = before_size >= 2 && before[0] == '-' && before[1] != '-' &&
+                                 before[before_size - 1] == static_cast<char>(optopt);
+  const char* const cluster = ended_its_cluster ? before : argv[optind];
   // A negative device id reads as a cluster of digits: say how to pass one.
   if (cluster[1] >= '0' && cluster[1] <= '9') {
-    return usage_error("unknown option " + quoted(cluster) +
-                       " (put -- before a negative device id)");
+    return usage_error("unknown option %s (put -- before a negative device id)",
+                       quoted(cluster).text);
   }
-  const std::string letter = std::string("-") + static_cast<char>(optopt);
-  if (cluster == letter) return usage_error("unknown option " + quoted(letter));
-  return usage_error("unknown option " + quoted(letter) + " in " + quoted(cluster));
+  const char letter[] = {'-', static_cast<char>(optopt), '\0'};
+  if (strcmp(cluster, letter) == 0) return usage_error("unknown option %s", quoted(letter).text);
+  return usage_error("unknown option %s in %s", quoted(letter).text, quoted(cluster).text);
 }
 
 // output names what was written to stdout, for the message if it could not be.
 int run(int argc, char** argv, const char*& output) {
   bool by_dev_id = false;
-  opterr = 0;  // the messages below say more
+  opterr = 0;  // the messages above say more
   for (;;) {
     const int found = getopt_long(argc, argv, "h", kOptions, nullptr);
     if (found == -1) break;
     switch (found) {
       case kHelp:
         output = "the help text";
-        std::fputs(kUsage, stdout);
+        fputs(kUsage, stdout);
         return kExitOk;
       case kVersion:
         output = "the version";
-        std::printf("vesk-lookup %s\n", VESK_LOOKUP_VERSION);
+        printf("vesk-lookup %s\n", VESK_LOOKUP_VERSION);
         return kExitOk;
       case kDevId:
         by_dev_id = true;
@@ -164,8 +190,8 @@ int run(int argc, char** argv, const char*& output) {
   }
   const int count = argc - optind;
   if (count == 0) {
-    return usage_error(by_dev_id ? "--dev-id needs at least one device id"
-                                 : "no endpoint name or device id given");
+    return usage_error("%s", by_dev_id ? "--dev-id needs at least one device id"
+                                       : "no endpoint name or device id given");
   }
   return by_dev_id ? look_up_dev_ids(count, argv + optind) : look_up_names(count, argv + optind);
 }
@@ -179,10 +205,10 @@ int main(int argc, char** argv) {
   const int status = run(argc, argv, output);
   // Output that never reached its reader must not pass for success.
   errno = 0;
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+  if (fflush(stdout) != 0 || ferror(stdout) != 0) {
     const int error = errno;
-    std::fprintf(stderr, "vesk-lookup: cannot write %s: %s\n", output,
-                 error != 0 ? std::strerror(error) : "write error");
+    fprintf(stderr, "vesk-lookup: cannot write %s: %s\n", output,
+            error != 0 ? strerror(error) : "write error");
     return kExitOutputError;
   }
   return status;
