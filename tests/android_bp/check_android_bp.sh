@@ -39,6 +39,7 @@ normalise() {
        $2 == "srcs" { if ($3 ~ /\.c$/) lang[$1, "C"] = 1; else lang[$1, "CXX"] = 1 }
        $2 == "cflags" { both[$1] = both[$1] " " $3; next }
        $2 == "cppflags" { add[$1, "CXX"] = add[$1, "CXX"] " " $3; next }
+       $2 == "cpp_std" { add[$1, "CXX"] = add[$1, "CXX"] " -std=" $3; next }
        $2 == "conlyflags" { add[$1, "C"] = add[$1, "C"] " " $3; next }
        $2 ~ /^flags\./ { split($2, k, "."); flags[$1, k[2]] = flags[$1, k[2]] " " $3; next }
        { print; modules[$1] = 1 }
@@ -68,6 +69,7 @@ check() {
         n = split(line, f, " ")
         if (f[1] == "type") type_known[f[2]] = 1
         if (f[1] == "flag") flag_known[f[2]] = 1
+        if (f[1] == "value") { has_values[f[2]] = 1; value_known[f[2], f[3]] = 1 }
         if (f[1] == "property") { property_known[f[2]] = n == 2 ? "*" : ""
           for (i = 3; i <= n; i++) property_known[f[2]] = property_known[f[2]] " " f[i] " " }
       }
@@ -80,11 +82,13 @@ check() {
     $1 == "property" && ($3 in property_known) && property_known[$3] != "*" &&
       index(property_known[$3], " " type[$2] " ") == 0 {
       print "module " $2 ": property " $3 " is unknown to Android 8.0 on " type[$2] confirm }
+    $1 == "fact" && ($3 in has_values) && !(($3, $4) in value_known) {
+      print "module " $2 ": " $3 " " $4 " is unknown to Android 8.0" confirm }
     $1 == "fact" && $3 ~ /flags$/ {
       ok = $4 in flag_known
       for (known_flag in flag_known)
         if (known_flag ~ /\*$/ && index($4, substr(known_flag, 1, length(known_flag) - 1)) == 1) ok = 1
-      if (!ok) print "module " $2 ": flag " $4 " (" $3 ") is not known to Android 8.0'\''s clang 5.0: confirm that Clang 5 has it, then add it to known_to_android_8_0.txt"
+      if (!ok) print "module " $2 ": flag " $4 " (" $3 ") is not known to both of Android 8.0'\''s clangs (4.0 and 5.0): confirm that both have it, then add it to known_to_android_8_0.txt"
     }' <<<"$soong")
 
   # In step with CMake: the modules CMake expects, and the facts of those it builds.
@@ -156,6 +160,11 @@ mutant apex_available "property apex_available is unknown to Android 8.0" \
   "$(in_library 's|^    srcs: \[$|    apex_available: ["//apex_available:platform"],\n&|')"
 mutant branch_protection "flag -mbranch-protection=standard (cflags) is not known" \
   "$(in_library 's|^    srcs: \[$|    cflags: ["-mbranch-protection=standard"],\n&|')"
+mutant cpp_std_17 "cpp_std c++17 is unknown to Android 8.0" 's|cpp_std: "c++1z"|cpp_std: "c++17"|'
+mutant std_flag "flag -std=c++17 (cppflags) is not known to both of Android 8.0's clangs" \
+  "$(in_library 's|^    srcs: \[$|    cppflags: ["-std=c++17"],\n&|')"
+mutant tool_with_stl "stl none in CMake, not in Android.bp" \
+  '/^    name: "vesk-lookup",$/,/^}$/ s|"veskmapper_no_cxx_runtime",|"veskmapper_warnings",|'
 mutant newer_module_type "type cc_library_headers is unknown to Android 8.0" \
   '$a cc_library_headers {\n    name: "libveskmapper_headers",\n    vendor: true,\n    export_include_dirs: ["include"],\n}'
 [ "$failures" -eq 0 ] || exit 1

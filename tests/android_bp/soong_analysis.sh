@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
-# Runs Soong's own analysis over Android.bp (soong/main.go), then shows that it rejects copies
+# Runs Soong's own analysis over Android.bp (soong/main.go), with the audio device library as a
+# Soong module and as a wrapped prebuilt, then shows that it rejects copies
 # with a misspelled property, a value of the wrong type, a dependency on an undefined module, a
 # missing source file and a missing version script. Skips (status 77) when Soong's Go sources
 # are not installed.
@@ -12,6 +13,9 @@ source_dir=$1 work=$2
 source "$(dirname "$0")/soong_check.sh"
 
 "$work/soong_check" "$source_dir" || { echo "FAIL: Soong's analysis rejects Android.bp"; exit 1; }
+# A device library that an Android.mk defines is no Soong module; wrapped as the README says, it is.
+"$work/soong_check" -prebuilt-dral "$source_dir" ||
+  { echo "FAIL: Soong's analysis rejects Android.bp over a cc_prebuilt_library_shared libdral"; exit 1; }
 
 failures=0
 # mutant NAME EXPECTED_ERROR SED_SCRIPT: Soong must reject the changed copy with that error.

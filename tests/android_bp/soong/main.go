@@ -4,10 +4,14 @@
 // build actions) over a project's Android.bp, mounted in an in-memory platform tree for an
 // arm64 device, and prints every error it reports.
 //
-//	soong_check [-facts] PROJECT_DIR [ANDROID_BP]
+//	soong_check [-facts] [-prebuilt-dral] PROJECT_DIR [ANDROID_BP]
 //
 // ANDROID_BP, by default PROJECT_DIR/Android.bp, is analysed in the project's place, so that a
 // changed copy can be checked against the project's own sources. Exits 1 on any error.
+//
+// With -prebuilt-dral the platform's audio device library is a prebuilt .so for each
+// architecture, wrapped as a cc_prebuilt_library_shared, as an integrator wraps one that an
+// Android.mk defined.
 //
 // With -facts it also prints, as Blueprint's parser reads the file, each module's type and the
 // properties it sets, and, as Soong resolved them for the arm64 device with defaults applied,
@@ -56,7 +60,25 @@ cc_library_shared {
     vendor: true,
     srcs: ["dral.cpp"],
 }
+` + gtestStubs
 
+// The audio device library as a prebuilt, in the form the README gives integrators.
+const prebuiltDralStubs = `
+cc_prebuilt_library_shared {
+    name: "libdral",
+    vendor: true,
+    arch: {
+        arm: {
+            srcs: ["prebuilt/arm/libdral.so"],
+        },
+        arm64: {
+            srcs: ["prebuilt/arm64/libdral.so"],
+        },
+    },
+}
+` + gtestStubs
+
+const gtestStubs = `
 cc_library_static {
     name: "libgtest",
     vendor_available: true,
@@ -76,8 +98,13 @@ func main() {
 	if facts {
 		args = args[1:]
 	}
+	stubs := platformStubs
+	if len(args) > 0 && args[0] == "-prebuilt-dral" {
+		stubs = prebuiltDralStubs
+		args = args[1:]
+	}
 	if len(args) < 1 || len(args) > 2 {
-		fmt.Fprintln(os.Stderr, "usage: soong_check [-facts] PROJECT_DIR [ANDROID_BP]")
+		fmt.Fprintln(os.Stderr, "usage: soong_check [-facts] [-prebuilt-dral] PROJECT_DIR [ANDROID_BP]")
 		os.Exit(2)
 	}
 	projectDir := args[0]
@@ -100,7 +127,7 @@ func main() {
 	}
 	failed := false
 	for i, vndk := range []string{"current", ""} {
-		errs := analyse(files, vndk, facts && i == 0)
+		errs := analyse(files, stubs, vndk, facts && i == 0)
 		label := "DeviceVndkVersion=" + vndk
 		if vndk == "" {
 			label = "DeviceVndkVersion unset"
@@ -154,16 +181,18 @@ func projectFiles(projectDir, androidBp string) (map[string][]byte, error) {
 	return files, nil
 }
 
-func analyse(project map[string][]byte, vndk string, facts bool) []error {
+func analyse(project map[string][]byte, stubs, vndk string, facts bool) []error {
 	fs := map[string][]byte{
 		// The root holds nothing; what Soong's own tests need lives under prebuilts/, where
 		// neverallow rules let it be.
-		"Android.bp":                       nil,
-		"prebuilts/Android.bp":             []byte(cc.GatherRequiredDepsForTest(android.Android) + java.GatherRequiredDepsForTest()),
-		"hardware/platform/Android.bp":     []byte(platformStubs),
-		"hardware/platform/dral.cpp":       nil,
-		"hardware/platform/gtest.cpp":      nil,
-		"hardware/platform/gtest_main.cpp": nil,
+		"Android.bp":                                  nil,
+		"prebuilts/Android.bp":                        []byte(cc.GatherRequiredDepsForTest(android.Android) + java.GatherRequiredDepsForTest()),
+		"hardware/platform/Android.bp":                []byte(stubs),
+		"hardware/platform/dral.cpp":                  nil,
+		"hardware/platform/prebuilt/arm/libdral.so":   nil,
+		"hardware/platform/prebuilt/arm64/libdral.so": nil,
+		"hardware/platform/gtest.cpp":                 nil,
+		"hardware/platform/gtest_main.cpp":            nil,
 	}
 	// Files that those modules and Soong's singletons read: empty placeholders do.
 	for _, path := range []string{
@@ -265,6 +294,7 @@ var resolvedFields = map[string]string{
 	"Srcs":           "srcs",
 	"Cflags":         "cflags",
 	"Cppflags":       "cppflags",
+	"Cpp_std":        "cpp_std",
 	"Conlyflags":     "conlyflags",
 	"Version_script": "version_script",
 	"Stl":            "stl",
