@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
 // The lookup by device id, through the shared library, against a fake device library.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "documented_endpoints.h"
 #include "fake_dral.h"
+#include "param_test.h"
 #include "vesk_mapper.h"
 
 namespace {
@@ -42,10 +41,11 @@ TEST_P(DevIdOfRow, StoresThatRowsIdAfterAskingRowsUpToItInOrder) {
   EXPECT_EQ(dral_.calls(), names_of_rows_up_to(row));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRow, DevIdOfRow, ::testing::Range<std::size_t>(0, kRowCount),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                           return std::string(kEndpoints[info.param].name);
-                         });
+VESKMAPPER_INSTANTIATE_TEST_SUITE_P(EveryRow, DevIdOfRow,
+                                    ::testing::Range<std::size_t>(0, kRowCount),
+                                    [](const ::testing::TestParamInfo<std::size_t>& info) {
+                                      return std::string(kEndpoints[info.param].name);
+                                    });
 
 TEST_F(DevIdLookup, MissAsksAboutEveryRowOnceAndStoresNothing) {
   int32_t vesk_id = kUntouched;
@@ -119,14 +119,14 @@ TEST_P(DevIdValue, MatchesOnlyInAllThirtyTwoBits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, DevIdValue,
-                         ::testing::Values(std::numeric_limits<int32_t>::min(), -65536, -256, -2,
-                                           -1, 0, 1, 255, 256, 65535, 65536, 0x12345678,
-                                           std::numeric_limits<int32_t>::max()),
-                         [](const ::testing::TestParamInfo<int32_t>& info) {
-                           const int32_t value = info.param;
-                           return (value < 0 ? "minus_" : "") +
-                                  std::to_string(value < 0 ? -static_cast<int64_t>(value) : value);
-                         });
+VESKMAPPER_INSTANTIATE_TEST_SUITE_P(
+    Values, DevIdValue,
+    ::testing::Values(std::numeric_limits<int32_t>::min(), -65536, -256, -2, -1, 0, 1, 255, 256,
+                      65535, 65536, 0x12345678, std::numeric_limits<int32_t>::max()),
+    [](const ::testing::TestParamInfo<int32_t>& info) {
+      const int32_t value = info.param;
+      return (value < 0 ? "minus_" : "") +
+             std::to_string(value < 0 ? -static_cast<int64_t>(value) : value);
+    });
 
 }  // namespace

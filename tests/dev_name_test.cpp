@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
 // The lookup by name, through the shared library, against the documented table.
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "documented_endpoints.h"
 #include "near_misses.h"
+#include "param_test.h"
 #include "vesk_mapper.h"
 
 namespace {
@@ -49,8 +48,8 @@ TEST_P(EveryEndpoint, EveryNearMissOfItsNameMisses) {
   for (const std::string& miss : near) expect_miss(miss);
 }
 
-INSTANTIATE_TEST_SUITE_P(DocumentedTable, EveryEndpoint, ::testing::ValuesIn(kEndpoints),
-                         endpoint_name);
+VESKMAPPER_INSTANTIATE_TEST_SUITE_P(DocumentedTable, EveryEndpoint, ::testing::ValuesIn(kEndpoints),
+                                    endpoint_name);
 
 struct Miss {
   const char* why;
@@ -96,8 +95,10 @@ class NotInTable : public ::testing::TestWithParam<Miss> {};
 
 TEST_P(NotInTable, Misses) { expect_miss(GetParam().name); }
 
-INSTANTIATE_TEST_SUITE_P(Misses, NotInTable, ::testing::ValuesIn(misses()),
-                         [](const ::testing::TestParamInfo<Miss>& info) { return info.param.why; });
+VESKMAPPER_INSTANTIATE_TEST_SUITE_P(Misses, NotInTable, ::testing::ValuesIn(misses()),
+                                    [](const ::testing::TestParamInfo<Miss>& info) {
+                                      return info.param.why;
+                                    });
 
 TEST(NameLookup, NullNameFailsAndStoresNothing) {
   int32_t vesk_id = kUntouched;

@@ -4,8 +4,6 @@
 // 256 names, 256 names of one length that differ only inside, and names shorter than a word.
 #include "name_index.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +17,7 @@
 #include "generated_tables.h"
 #include "index_search.h"
 #include "near_misses.h"
+#include "param_test.h"
 
 namespace {
 
@@ -105,10 +104,10 @@ TEST_P(Indexed, TheComparisonRejectsEveryNearMissOfARowAgainstThatRow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, Indexed, ::testing::ValuesIn(kTables),
-                         [](const ::testing::TestParamInfo<IndexedTable>& info) {
-                           return std::string(info.param.label);
-                         });
+VESKMAPPER_INSTANTIATE_TEST_SUITE_P(Tables, Indexed, ::testing::ValuesIn(kTables),
+                                    [](const ::testing::TestParamInfo<IndexedTable>& info) {
+                                      return std::string(info.param.label);
+                                    });
 
 // Two distinct names must hash apart for all but a small share of seeds, and never alike for
 // every seed: pairs that defeat a hash which samples a name, or folds its words, or reads past
