@@ -40,7 +40,7 @@ if(VESKMAPPER_WERROR)
   list(APPEND VESKMAPPER_WARNING_FLAGS -Werror)
 endif()
 set(VESKMAPPER_RUNTIME_FREE_C_FLAGS -fvisibility=hidden)
-set(VESKMAPPER_RUNTIME_FREE_CXX_FLAGS -fno-exceptions -fno-rtti -fvisibility-inlines-hidden)
+set(VESKMAPPER_RUNTIME_FREE_CXX_FLAGS -fvisibility-inlines-hidden)
 
 # Hardening, as the platform compiles its code: a stack protector, fortified libc calls and
 # control-flow protection, recorded in the object's GNU property note (IBT and SHSTK on x86-64,
@@ -72,10 +72,18 @@ function(veskmapper_warnings target)
   target_compile_options(${target} PRIVATE ${VESKMAPPER_WARNING_FLAGS})
 endfunction()
 
+# C++ that needs no C++ library, exceptions or RTTI: what Android builds with stl "none", which
+# puts no C++ standard header on the path (tests/no_cxx_library checks the sources for that).
+function(veskmapper_no_cxx_runtime target)
+  target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)
+  set_target_properties(${target} PROPERTIES VESKMAPPER_STL none)
+endfunction()
+
 # A runtime-free shared object: nothing but the exports named in version_script, no C++ runtime,
 # no exceptions or RTTI, no global constructors, hardened compiling and linking.
 function(veskmapper_runtime_free_library target version_script)
   veskmapper_warnings(${target})
+  veskmapper_no_cxx_runtime(${target})
   target_compile_options(${target} PRIVATE
     ${VESKMAPPER_RUNTIME_FREE_C_FLAGS}
     $<$<COMPILE_LANGUAGE:CXX>:${VESKMAPPER_RUNTIME_FREE_CXX_FLAGS}>

@@ -4,7 +4,7 @@
 # soname, its machine and its hardening.
 #
 # usage: check_interface.sh LIBRARY MACHINE DEVICE_LIBRARY_SONAME
-#   MACHINE is readelf's name for it, e.g. "X86-64" or "AArch64".
+#   MACHINE is readelf's name for it: "X86-64", "AArch64" or "ARM".
 set -uo pipefail
 
 lib=$1 machine=$2 device_library=$3
