@@ -54,7 +54,8 @@ int32_t strict_floor(const char* dev_name, std::size_t row, int32_t* vesk_id) no
 
 // The library's own lookup, over the wide table.
 int32_t wide_library(const char* dev_name, int32_t* vesk_id) noexcept {
-  return vesk_mapper::vesk_id_of_name<Wide::rows>(dev_name, vesk_id);
+  return vesk_mapper::vesk_id_of_name<Wide::rows, vesk_mapper::IndexFor<Wide::rows>>(dev_name,
+                                                                                     vesk_id);
 }
 int32_t wide_plain_scan(const char* dev_name, int32_t* vesk_id) noexcept {
   return scan<Wide::rows>(dev_name, vesk_id);

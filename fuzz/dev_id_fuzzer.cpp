@@ -3,8 +3,8 @@
 // asked for. Checked: the status, the stored ID, that the first row with the id answers, and the
 // exact calls made to dral_get_device, in order.
 //
-// Input: a flags byte, then for each of the two lookups the id unknown names get, 21 bytes that
-// number the rows and the id asked for; missing bytes read as 0.
+// Input: a flags byte, then for each of the two lookups the id unknown names get, a byte for each
+// row that numbers it, and the id asked for; missing bytes read as 0.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

@@ -125,14 +125,69 @@ constexpr bool no_name_is_prefix_of_another(const vesk_mapper_entry (&table)[kRo
   return true;
 }
 
+// The first row that breaks a rule: a name that is no endpoint name (other_row == row), or one
+// equal to or a prefix of the name of other_row. {rows, rows} when every row keeps the rules.
+struct BrokenRule {
+  size_t row;
+  size_t other_row;
+};
+template <size_t kRows>
+constexpr BrokenRule first_broken_rule(const vesk_mapper_entry (&table)[kRows]) {
+  for (size_t row = 0; row < kRows; ++row) {
+    if (!is_endpoint_name(table[row].dev_name)) return {row, row};
+  }
+  const RowOrder<kRows> order = rows_by_name(table);
+  for (size_t i = 0; i + 1 < kRows; ++i) {
+    if (is_prefix(table[order.rows[i]].dev_name, table[order.rows[i + 1]].dev_name)) {
+      return {order.rows[i], order.rows[i + 1]};
+    }
+  }
+  return {kRows, kRows};
+}
+
+// Called only for a table that breaks a rule: the compilers' messages name the rows, through the
+// template arguments of these.
+template <size_t... kRows>
+inline constexpr bool kRowsBreakingTheRule = false;
+
+template <const auto& table, size_t kRow>
+constexpr void row_name_breaks_the_rules() {
+  static_assert(kRowsBreakingTheRule<kRow>,
+                "this row's name is not lower-case words of letters and digits joined by single "
+                "'_', ending in _rx or _tx, with its terminator inside the 80-byte field and NUL "
+                "after it");
+}
+template <const auto& table, size_t kRow, size_t kOtherRow>
+constexpr void row_name_is_a_prefix_of_another() {
+  static_assert(kRowsBreakingTheRule<kRow, kOtherRow>,
+                "the first row's name equals the second row's name, or is a prefix of it: names "
+                "are unique and none is a prefix of another");
+}
+
+// Whether table keeps every rule; where it does not, the first broken rule's message, naming
+// its rows, and nothing else.
+template <const auto& table>
+constexpr bool keeps_the_rules() {
+  constexpr BrokenRule kBroken = first_broken_rule(table);
+  if constexpr (kBroken.row == count_of(table)) {
+    return true;
+  } else {
+    // Named, not called: the message comes with the instantiation, and the answer stays a
+    // constant.
+    if constexpr (kBroken.row == kBroken.other_row) {
+      (void)&row_name_breaks_the_rules<table, kBroken.row>;
+    } else {
+      (void)&row_name_is_a_prefix_of_another<table, kBroken.row, kBroken.other_row>;
+    }
+    return false;
+  }
+}
+
 }  // namespace table_rules
 
 static_assert(count_of(vesk_mapper_table) == 21, "the table holds exactly 21 endpoints");
-static_assert(table_rules::all_endpoint_names(vesk_mapper_table),
-              "every name is lower-case words joined by '_', ending in _rx or _tx, and fits its "
-              "field with its terminator");
-static_assert(table_rules::no_name_is_prefix_of_another(vesk_mapper_table),
-              "names are unique and none is a prefix of another");
+// A broken rule stops the build with its own message.
+inline constexpr bool kTableKeepsTheRules = table_rules::keeps_the_rules<vesk_mapper_table>();
 
 }  // namespace vesk_mapper
 

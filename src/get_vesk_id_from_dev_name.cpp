@@ -8,5 +8,7 @@
 // comparing with the right row alone, where a scan compares with up to every row.
 extern "C" int32_t vesk_mapper_get_vesk_id_from_dev_name(const char* dev_name,
                                                          int32_t* vesk_id) noexcept {
-  return vesk_mapper::vesk_id_of_name<vesk_mapper::vesk_mapper_table>(dev_name, vesk_id);
+  using vesk_mapper::vesk_mapper_table;
+  return vesk_mapper::vesk_id_of_name<vesk_mapper_table, vesk_mapper::IndexFor<vesk_mapper_table>>(
+      dev_name, vesk_id);
 }

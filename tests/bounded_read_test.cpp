@@ -5,7 +5,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -45,21 +44,23 @@ class BeforeAGuardPage : public ::testing::Test {
   std::size_t page_size_ = 0;
 };
 
-// The stated bound: no more of a name is read than the longest documented name and the byte
-// after it.
-constexpr std::size_t read_bound() {
-  std::size_t longest = 0;
+// The longest documented name, the first of them if several are as long.
+std::string longest_name() {
+  std::string longest;
   for (const auto& endpoint : documented::kEndpoints) {
-    longest = std::max(longest, std::char_traits<char>::length(endpoint.name));
+    if (std::strlen(endpoint.name) > longest.size()) longest = endpoint.name;
   }
-  return longest + 1;
+  return longest;
 }
 
+// The stated bound: no more of a name is read than the longest documented name and the byte
+// after it.
+std::size_t read_bound() { return longest_name().size() + 1; }
+
 TEST_F(BeforeAGuardPage, UnterminatedBytesFromTheReadBoundTo80FailWithoutReadingFurther) {
-  static_assert(read_bound() == 33, "the bound the README and the header state");
+  const std::string longest = longest_name();
   for (std::size_t length = read_bound(); length <= 80; ++length) {
     // A table name and more, and bytes no name starts with.
-    const std::string longest = "headset_stereo_speaker_stereo_rx";
     for (const std::string& bytes :
          {(longest + std::string(80, 'x')).substr(0, length), std::string(length, 'a'),
           ("handset_rx" + std::string(80, '_')).substr(0, length)}) {

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
 // The name index and lookup code of the library, built here over the shipped table with two
 // different sets of index parameters and over other tables that keep the table's rules: 100 and
-// 256 names, 256 names of one length that differ only inside, and names shorter than a word.
+// 256 names, 256 names of one length that differ only inside, names shorter than a word, and
+// names picked to break a hash of words: differences in the top bits of words only.
 #include "name_index.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -21,16 +23,24 @@
 
 namespace {
 
-using vesk_mapper::find_entry;
+using vesk_mapper::IndexFor;
 using vesk_mapper::is_name_of_row;
-using vesk_mapper::name_hash;
 using vesk_mapper::vesk_mapper_entry;
 using vesk_mapper::vesk_mapper_table;
 
 using Generated100 = generated::TableOf<100>;
 using Generated256 = generated::TableOf<256>;
 using InnerDifferences = generated::SameLengthInnerDifferences;
+using ShippedThenTopBitNames = generated::ShippedThenTopBitNames;
+using TopByteDifferences = generated::TopByteDifferences;
 using generated::kShortNames;
+using generated::kTopBitNames;
+
+// The library's lookup over table, with its index built from seed number kFirstSeed on.
+template <const auto& table, std::size_t kFirstSeed = 0>
+const vesk_mapper_entry* find_entry(const char* name) {
+  return vesk_mapper::find_entry<table, IndexFor<table, kFirstSeed>>(name);
+}
 
 // Seeds are searched from here for the second set of parameters of the shipped table.
 constexpr std::size_t kOtherFirstSeed = 1000;
@@ -56,6 +66,13 @@ const IndexedTable kTables[] = {
      find_entry<InnerDifferences::rows>, is_name_of_row<InnerDifferences::rows>},
     {"ShortNames", kShortNames, std::size(kShortNames), find_entry<kShortNames>,
      is_name_of_row<kShortNames>},
+    {"TopBitNames", kTopBitNames, std::size(kTopBitNames), find_entry<kTopBitNames>,
+     is_name_of_row<kTopBitNames>},
+    {"ShippedThenTopBitNames", ShippedThenTopBitNames::rows,
+     std::size(ShippedThenTopBitNames::rows), find_entry<ShippedThenTopBitNames::rows>,
+     is_name_of_row<ShippedThenTopBitNames::rows>},
+    {"TopByteDifferences", TopByteDifferences::rows, std::size(TopByteDifferences::rows),
+     find_entry<TopByteDifferences::rows>, is_name_of_row<TopByteDifferences::rows>},
 };
 
 void PrintTo(const IndexedTable& table, std::ostream* out) { *out << table.label; }
@@ -109,33 +126,53 @@ VESKMAPPER_INSTANTIATE_TEST_SUITE_P(Tables, Indexed, ::testing::ValuesIn(kTables
                                       return std::string(info.param.label);
                                     });
 
-// Two distinct names must hash apart for all but a small share of seeds, and never alike for
-// every seed: pairs that defeat a hash which samples a name, or folds its words, or reads past
-// a short name.
-TEST(NameHash, DistinctNamesHashApartForAlmostEverySeed) {
-  const std::pair<const char*, const char*> pairs[] = {
+// Pairs of names picked to defeat a hash: differences only in the top bits of words, in the same
+// and in opposite directions; words or halves swapped; names of different lengths whose words,
+// read up to the terminator, are the same; names shorter than a word. The search's own seeds
+// must separate each pair: never the same NH sum (which the hash's argument bounds by 2^-31), and
+// the same top eight bits of the slot hash for no more than twice the 2^-7 that multiply-shift
+// allows.
+TEST(NameHash, TheSearchsOwnSeedsSeparateEveryHardPair) {
+  const std::string words = std::string(76, 'w') + "_rx";
+  const auto top_bytes = [&words](char byte39, char byte47) {
+    std::string name = words;
+    name[39] = byte39;
+    name[47] = byte47;
+    return name;
+  };
+  const std::pair<std::string, std::string> pairs[] = {
+      {"speaker3_stereo3_left_rx", "speakers_stereos_left_rx"},  // the same direction
+      {"speaker3_stereos_left_rx", "speakers_stereo3_left_rx"},  // opposite directions
+      {"speaker3_stereo3_left_rx", "speaker3_stereos_left_rx"},
+      {top_bytes('a', 'a'), top_bytes('b', 'b')},
+      {top_bytes('a', 'b'), top_bytes('b', 'a')},
+      {top_bytes('a', 'a'), top_bytes('a', 'q')},
       {"speaker_left_protected_feedback_mono_rx", "speaker_rght_protected_feedback_mono_rx"},
       {"abcdefghijklmnop_rx", "ijklmnopabcdefgh_rx"},  // two words swapped
-      {"aaaaaaaabbbbbbbb_rx", "bbbbbbbbaaaaaaaa_rx"},
+      {"aaaabbbbcccc_rx", "bbbbaaaacccc_rx"},          // two halves swapped
+      {"aaaaaaaaa_rx", "aaaaaaaaaa_rx"},               // the same words, one byte longer
+      {"aaaaaaaaaaaaaaaaa_tx", "aaaaaaaaaaaaaaaaaa_tx"},
+      {"aaa_rx", "aaaa_rx"},  // two halves, then one word
       {"handset_a_rx", "handset_b_rx"},
       {"usb_rx", "usb_tx"},
       {"fm_rx", "fm_tx"},
       {"b_rx", "c_rx"},
   };
   constexpr std::size_t kSeeds = 4096;
+  constexpr std::size_t kSlots = 256;
+  using Index = vesk_mapper::NameIndex<vesk_mapper::words_of(79), 1, kSlots, 2>;
   for (const auto& [a, b] : pairs) {
-    const std::size_t length = std::char_traits<char>::length(a);
-    ASSERT_EQ(length, std::char_traits<char>::length(b));
-    std::size_t same_top_byte = 0;
-    for (std::size_t n = 0; n < kSeeds; ++n) {
-      const uint64_t seed = vesk_mapper::index_search::seed_number(n);
-      const uint64_t hash_a = name_hash(a, length, seed);
-      const uint64_t hash_b = name_hash(b, length, seed);
-      ASSERT_NE(hash_a, hash_b) << a << " and " << b << " with seed number " << n;
-      same_top_byte += (hash_a >> 56) == (hash_b >> 56) ? 1 : 0;
+    std::size_t same_slot = 0;
+    for (std::size_t seed = 0; seed < kSeeds; ++seed) {
+      Index index{};
+      vesk_mapper::index_search::set_keys(seed, index);
+      const uint64_t hash_a = index.hash(a.c_str(), a.size());
+      const uint64_t hash_b = index.hash(b.c_str(), b.size());
+      ASSERT_NE(hash_a, hash_b) << a << " and " << b << " with seed " << seed;
+      same_slot += index.slot_of(hash_a) == index.slot_of(hash_b) ? 1 : 0;
     }
-    // One seed in 256 shares the top byte by chance; allow three times that.
-    EXPECT_LE(same_top_byte, 3 * kSeeds / 256) << a << " and " << b;
+    // Multiply-shift's bound is 2 / kSlots; twice that leaves room for chance.
+    EXPECT_LE(same_slot, 4 * kSeeds / kSlots) << a << " and " << b;
   }
 }
 

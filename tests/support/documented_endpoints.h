@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// The 21 documented endpoints, written out independently of the library's own table so that
+// The documented endpoints, written out independently of the library's own table so that
 // the tests compare the library against the documentation, not against itself.
 #ifndef VESKMAPPER_TESTS_SUPPORT_DOCUMENTED_ENDPOINTS_H_
 #define VESKMAPPER_TESTS_SUPPORT_DOCUMENTED_ENDPOINTS_H_

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "endpoint_table.h"
@@ -71,6 +72,40 @@ constexpr vesk_mapper::vesk_mapper_entry inner_difference(std::size_t n) {
 }
 // 256 names of 39 characters that differ only in characters 8 to 11.
 using SameLengthInnerDifferences = Table<inner_difference, std::make_index_sequence<256>>;
+
+// Names picked to break a hash rather than made by it: four 24-character names that differ only
+// in the last byte of their first two words (bit 62 of each), so that each pair differs in the
+// same or in opposite directions. A keyed multiply of 64-bit words carries such a difference
+// upward only, and one of the pairs hashed alike under every seed.
+inline constexpr vesk_mapper::vesk_mapper_entry kTopBitNames[] = {{"speaker3_stereo3_left_rx", 1},
+                                                                  {"speakers_stereos_left_rx", 2},
+                                                                  {"speaker3_stereos_left_rx", 3},
+                                                                  {"speakers_stereo3_left_rx", 4}};
+static_assert(vesk_mapper::table_rules::all_endpoint_names(kTopBitNames), "endpoint names");
+static_assert(vesk_mapper::table_rules::no_name_is_prefix_of_another(kTopBitNames), "unique");
+
+// The shipped table with those four names after it, as an integrator would append them.
+constexpr vesk_mapper::vesk_mapper_entry shipped_then_top_bit_names(std::size_t n) {
+  constexpr std::size_t kShipped = std::size(vesk_mapper::vesk_mapper_table);
+  return n < kShipped ? vesk_mapper::vesk_mapper_table[n] : kTopBitNames[n - kShipped];
+}
+using ShippedThenTopBitNames = Table<
+    shipped_then_top_bit_names,
+    std::make_index_sequence<std::size(vesk_mapper::vesk_mapper_table) + std::size(kTopBitNames)>>;
+
+// 79-character names that differ only in bytes 39 and 47, the last bytes of two words: a
+// difference that moves only the top bits of a multiply of whole words.
+constexpr vesk_mapper::vesk_mapper_entry top_byte_difference(std::size_t n) {
+  vesk_mapper::vesk_mapper_entry row{};
+  std::size_t length = 0;
+  for (; length < 76; ++length) row.dev_name[length] = 'w';
+  append(row.dev_name, length, "_rx");
+  row.dev_name[39] = static_cast<char>('a' + n / 16);
+  row.dev_name[47] = static_cast<char>('a' + n % 16);
+  row.vesk_id = static_cast<int32_t>(n);
+  return row;
+}
+using TopByteDifferences = Table<top_byte_difference, std::make_index_sequence<256>>;
 
 // Names of four to seven characters, shorter than the eight-byte word a hash reads at a time.
 inline constexpr vesk_mapper::vesk_mapper_entry kShortNames[] = {

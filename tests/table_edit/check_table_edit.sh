@@ -3,9 +3,11 @@
 # Edits a copy of the library's table as the README's "Adding or changing an endpoint" says:
 # rows appended, the row-count check moved, nothing else. Then builds the name lookup from the
 # copy with each compiler given, with warnings as errors and no other flag, and checks that it
-# answers every row. The rows added are the hard cases: names of one length that differ only
-# inside, names shorter than a word, and enough rows for a table of 256. Last, a search that may
-# try no seed must fail the build with its message.
+# answers every row. The rows added are picked to break the index: names of one length that
+# differ only in the top bits of words, names shorter than a word, and enough rows for a table of
+# 256, none of which can clash with the table's own rows, whatever they are. Last, tables that
+# break a rule, and a search that may try no seed or a hash that reads too little, must each
+# fail the build with their own message alone, naming the rows.
 #
 # usage: check_table_edit.sh SOURCE_DIR WORK_DIR CXX_COMPILER...
 set -uo pipefail
@@ -13,15 +15,28 @@ set -uo pipefail
 source_dir=$1 work=$2
 shift 2
 failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+table_rows() { grep -c '^    /\* *[0-9]* \*/ {"' "$1"; }
+shipped_rows=$(table_rows "$source_dir/src/endpoint_table.h") || { echo "FAIL: no table rows"; exit 1; }
+mapfile -t shipped_names < <(sed -n 's|^    /\* *[0-9]* \*/ {"\([^"]*\)".*|\1|p' "$source_dir/src/endpoint_table.h")
+
+# Keeps the rows ("name id") whose name is no name of the table, no prefix of one, and has none
+# as a prefix: rows that can be appended to the table as it is.
+clear_of_the_table() {
+  awk -v names="${shipped_names[*]}" '
+    BEGIN { n = split(names, name, " ") }
+    { for (i = 1; i <= n; i++)
+        if (index($1, name[i]) == 1 || index(name[i], $1) == 1) next
+      print }'
+}
 
 # edit NAME ROWS...: a copy of src/ whose table has ROWS ("name id") appended.
 edit() {
   local name=$1 copy=$work/$1
   shift
-  rm -rf "$copy" && mkdir -p "$copy" && cp "$source_dir"/src/*.h "$source_dir"/src/*.cpp "$copy"/
-  local table=$copy/endpoint_table.h rows="" count last
-  count=$(grep -c '^    /\* *[0-9]* \*/ {"' "$table")
-  last=$((count - 1))
+  rm -rf "$copy" && mkdir -p "$copy" && cp "$source_dir"/src/*.h "$source_dir"/src/*.cpp "$copy"/ ||
+    { echo "FAIL: cannot copy the sources to $copy"; exit 1; }
+  local table=$copy/endpoint_table.h rows="" count=$shipped_rows last=$((shipped_rows - 1))
   for row in "$@"; do
     rows+=$(printf '    /* %d */ {"%s", %s},\\n' "$count" "${row% *}" "${row#* }")
     count=$((count + 1))
@@ -29,9 +44,12 @@ edit() {
   # After the last row of vesk_mapper_table, and the row count where the check states it.
   local moved="== $count, \"the table holds exactly $count endpoints\""
   sed -i -e "/^    \/\* *$last \*\/ {\"/a\\
-${rows%\\n}" -e "s/== [0-9]*, \"the table holds exactly [0-9]* endpoints\"/$moved/" "$table"
+${rows%\\n}" -e "s/== [0-9]*, \"the table holds exactly [0-9]* endpoints\"/$moved/" "$table" ||
+    { echo "FAIL: cannot edit $table"; exit 1; }
   grep -qF "$moved" "$table" ||
     { echo "FAIL: the row-count check of $table was not moved to $count"; exit 1; }
+  [ "$(table_rows "$table")" -eq "$count" ] ||
+    { echo "FAIL: $table does not hold the $count rows appended to it"; exit 1; }
   echo "$name: $count rows"
 }
 
@@ -42,44 +60,97 @@ build() {
   if ! "$compiler" -std=c++17 -O2 -Wall -Wextra -Werror -I"$copy" -I"$source_dir/include" \
        -I"$source_dir/dral/include" "$copy/get_vesk_id_from_dev_name.cpp" \
        "$source_dir/tests/table_edit/answers_every_row.cpp" -o "$program"; then
-    echo "FAIL: $1 does not build with $compiler"
-    failures=$((failures + 1))
+    fail "$1 does not build with $compiler"
     return
   fi
   end=$(date +%s%N)
   if ! "$program"; then
-    echo "FAIL: $1 built with $compiler does not answer every row"
-    failures=$((failures + 1))
+    fail "$1 built with $compiler does not answer every row"
     return
   fi
   echo "ok: $1 builds with $(basename "$compiler") in $(((end - start) / 1000000)) ms and answers every row"
 }
 
-hard=("speaker_left_protected_feedback_mono_rx 40" "speaker_rght_protected_feedback_mono_rx 41"
-  "usb_rx 42" "fm_tx 43" "aux_rx 44")
-many=("${hard[@]}")
-for n in $(seq 1 $((256 - 21 - ${#hard[@]}))); do many+=("added_$n""_stereo_tx $((n % 256))"); done
+# refused NAME ERRORS WANT...: the copy NAME fails to compile with every compiler, with ERRORS
+# errors, whose messages and notes match each WANT (an extended regular expression).
+refused() {
+  local copy=$work/$1 count=$2 compiler out
+  shift 2
+  for compiler in "${compilers[@]}"; do
+    out=$("$compiler" -std=c++17 -fsyntax-only -I"$copy" -I"$source_dir/include" \
+      -I"$source_dir/dral/include" "$copy/get_vesk_id_from_dev_name.cpp" 2>&1)
+    if [ $? -eq 0 ]; then
+      fail "$(basename "$copy") builds with $compiler"
+      continue
+    fi
+    local errors want missing=""
+    errors=$(grep -c 'error:' <<<"$out")
+    for want in "$@"; do grep -qE -- "$want" <<<"$out" || missing+=" '$want'"; done
+    if [ "$errors" -ne "$count" ] || [ -n "$missing" ]; then
+      fail "$(basename "$copy") under $compiler: $errors errors, missing:$missing"
+      printf '%s\n' "$out" | head -n 40
+    else
+      echo "ok: $(basename "$copy") refused by $(basename "$compiler"): $(grep 'error:' <<<"$out" | sed 's/.*error: //')"
+    fi
+  done
+}
+
+compilers=("$@")
+w76=$(printf 'w%.0s' {1..76})
+top_byte() { local name=${w76}_rx; echo "${name:0:39}$1${name:40:7}$2${name:48}"; }
+mapfile -t hard < <(clear_of_the_table <<EOF
+speaker3_stereo3_left_rx 40
+speakers_stereos_left_rx 41
+speaker3_stereos_left_rx 42
+speakers_stereo3_left_rx 43
+$(top_byte a a) 44
+$(top_byte b a) 45
+speaker_left_protected_feedback_mono_rx 46
+speaker_rght_protected_feedback_mono_rx 47
+usb_rx 48
+fm_tx 49
+aux_rx 50
+EOF
+)
+room=$((256 - shipped_rows - ${#hard[@]}))
+[ "$room" -ge 79 ] || { echo "FAIL: the table holds $shipped_rows rows, too many to add 100"; exit 1; }
+# Names of the shape the table has, clear of it, to fill the table up to 256 rows.
+mapfile -t fill < <(for n in $(seq 1 $((256 + shipped_rows))); do
+  echo "added_$n""_stereo_tx $((n % 256))"
+done | clear_of_the_table | head -n "$room")
+mapfile -t top_bytes < <(for n in $(seq 0 $((256 - shipped_rows - 1))); do
+  letters=abcdefghijklmnop
+  echo "$(top_byte "${letters:n / 16:1}" "${letters:n % 16:1}") $n"
+done | clear_of_the_table)
+
 edit shipped
 edit hard_cases "${hard[@]}"
-edit to_100_rows "${many[@]:0:79}"
-edit to_256_rows "${many[@]}"
-for compiler in "$@"; do
-  for table in shipped hard_cases to_100_rows to_256_rows; do build "$table" "$compiler"; done
+edit to_100_rows "${hard[@]}" "${fill[@]:0:$((100 - shipped_rows - ${#hard[@]}))}"
+edit to_256_rows "${hard[@]}" "${fill[@]}"
+edit top_byte_differences "${top_bytes[@]}"
+for compiler in "${compilers[@]}"; do
+  for table in shipped hard_cases to_100_rows to_256_rows top_byte_differences; do
+    build "$table" "$compiler"
+  done
 done
 
-# A search that may try no seed fails the build, saying what to raise.
-edit tight_search "${many[@]}"
-sed -i 's/kSeedsPerShape = [0-9]*/kSeedsPerShape = 0/' \
-  "$work/tight_search/index_search.h"
-want="raise kSeedsPerShape in index_search.h"
-for compiler in "$@"; do
-  out=$("$compiler" -std=c++17 -fsyntax-only -I"$work/tight_search" -I"$source_dir/include" \
-    -I"$source_dir/dral/include" "$work/tight_search/get_vesk_id_from_dev_name.cpp" 2>&1)
-  if [ $? -eq 0 ] || ! grep -qF "$want" <<<"$out"; then
-    echo "FAIL: a search that tries no seed did not fail with '$want' under $compiler"
-    failures=$((failures + 1))
-  else
-    echo "ok: a search that tries no seed fails under $(basename "$compiler"), saying '$want'"
-  fi
-done
+# A broken rule: that rule's message alone, naming the row.
+edit duplicate_name "${shipped_names[0]} 1"
+refused duplicate_name 1 "names are unique" "kRowsBreakingTheRule<0(UL)?, $shipped_rows(UL)?>"
+edit upper_case_name "${hard[@]:0:2}" "Handset_rx 1"
+refused upper_case_name 1 "this row's name is not" "kRowsBreakingTheRule<$((shipped_rows + 2))(UL)?>"
+
+# A search that fails says that it is at fault, and names the rows where it can.
+# 80 characters leave no room for the terminator: the language says so, then the rule names the
+# row.
+edit name_of_80_characters "${w76}x_rx 1"
+refused name_of_80_characters 2 "initializer-string for .*char" "kRowsBreakingTheRule<$shipped_rows(UL)?>|this row's name is not"
+edit tight_search "${hard[@]}" "${fill[@]}"
+sed -i 's/kSeedsPerShape = [0-9]*/kSeedsPerShape = 0/' "$work/tight_search/index_search.h"
+refused tight_search 1 "a fault in the search, to be reported" \
+  "kRowsTheSearchCannotPart<256(UL)?>"
+edit hash_reads_too_little "${top_bytes[@]:0:2}"
+sed -i 's/  return sum + nh_term(/  return nh_term(/' "$work/hash_reads_too_little/name_index.h"
+refused hash_reads_too_little 1 "a fault in the hash, to be reported" \
+  "kRowsTheSearchCannotPart<[0-9]+(UL)?, [0-9]+(UL)?>"
 [ "$failures" -eq 0 ] || exit 1

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
+# Follows the README's steps for adding endpoints on a copy of the project: three rows appended,
+# one longer than the longest name, one shorter than a word, to the library's table (and its
+# row-count check), to the documented table the tests check against, and to the stand-in's
+# numbering. Then builds the copy as the README's test command does and runs its whole suite,
+# less the checks that build the project anew.
+#
+# usage: check_readme_steps.sh SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
+set -uo pipefail
+
+source_dir=$1 work=$2
+shift 2
+copy=$work/project
+step() { echo "-- $1"; shift; "$@" || { echo "FAIL: $*"; exit 1; }; }
+
+rm -rf "$work" && mkdir -p "$copy" || exit 1
+step "copy the sources" tar -C "$source_dir" --exclude=./build --exclude=./.git -cf "$work/sources.tar" .
+step "unpack them" tar -C "$copy" -xf "$work/sources.tar"
+
+table=$copy/src/endpoint_table.h documented=$copy/tests/support/documented_endpoints.h
+stand_in=$copy/dral/dral_stand_in.cpp
+rows=$(grep -c '^    /\* *[0-9]* \*/ {"' "$table")
+longest=$(sed -n 's|^    /\* *[0-9]* \*/ {"\([^"]*\)".*|\1|p' "$table" | awk '{ print length }' | sort -n | tail -n 1)
+long_name=readme$(printf '9%.0s' $(seq 1 $((longest - 8))))_rx  # one character longer
+[ "${#long_name}" -eq $((longest + 1)) ] || { echo "FAIL: no name one longer than $longest"; exit 1; }
+added=("$long_name 201" "rm9_tx 202" "readme9_step_tx 203")
+
+last=$((rows - 1)) count=$rows table_rows="" documented_rows="" stand_in_rows=""
+for row in "${added[@]}"; do
+  name=${row% *} id=${row#* }
+  table_rows+=$(printf '    /* %d */ {"%s", %s},\\n' "$count" "$name" "$id")
+  documented_rows+=$(printf '    {"%s", %s},  // %d\\n' "$name" "$id" "$count")
+  stand_in_rows+=$(printf '    "%s",  // %d\\n' "$name" $((100 + count)))
+  count=$((count + 1))
+done
+# 1. The library's table: the rows after its last one, and the row-count check moved.
+step "append to the table" sed -i -e "/^    \/\* *$last \*\/ {\"/a\\
+${table_rows%\\n}" -e "s/== $rows, \"the table holds exactly $rows endpoints\"/== $count, \"the table holds exactly $count endpoints\"/" "$table"
+step "move its row-count check" grep -qF "== $count, \"the table holds exactly $count endpoints\"" "$table"
+# 2. The documented table, after its last row.
+step "append to the documented table" sed -i "/^inline constexpr Endpoint kEndpoints\[\] = {/,/^};/ s|^};|${documented_rows%\\n}\n};|" "$documented"
+# 3. The stand-in's numbering, after its last name.
+step "append to the stand-in's numbering" sed -i "/^constexpr const char\* kDeviceNames\[\] = {/,/^};/ s|^};|${stand_in_rows%\\n}\n};|" "$stand_in"
+for file in "$table" "$documented" "$stand_in"; do
+  step "find the rows in $(basename "$file")" grep -qF "\"$long_name\"" "$file"
+done
+
+step "configure the copy" cmake --preset default -S "$copy" -DVESKMAPPER_PROJECT_CHECKS=OFF "$@"
+step "build it" cmake --build "$copy/build/default"
+step "run its whole suite" ctest --test-dir "$copy/build/default" --output-on-failure -j "$(nproc)"
+echo "ok: the README's steps add $count - $rows rows, and the suite passes"
