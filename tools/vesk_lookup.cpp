@@ -21,15 +21,26 @@ constexpr int kExitUnknown = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitOutputError = 3;
 
-constexpr const char kUsage[] =
-    "usage: vesk-lookup [--] NAME...\n"
-    "       vesk-lookup --dev-id [--] ID...\n"
-    "       vesk-lookup --help | --version\n"
+constexpr const char kHelpText[] =
+    "Usage: vesk-lookup [--] NAME...\n"
+    "  or:  vesk-lookup --dev-id [--] ID...\n"
+    "Print \"KEY VESK_ID\" for each audio endpoint NAME (e.g. bt_sco_rx) or, with --dev-id, for\n"
+    "each device id ID of the audio device library, through libveskmapper.\n"
     "\n"
-    "Prints \"KEY VESK_ID\" for each endpoint NAME (e.g. bt_sco_rx) or, with --dev-id, for each\n"
-    "device id of the audio device library (a 32-bit decimal integer; put -- before a negative\n"
-    "one). Exits 1 if any key is unknown, 2 on a usage error, 3 if the output could not be\n"
-    "written.\n";
+    "      --dev-id   look up device ids: 32-bit decimal integers (put -- before a\n"
+    "                 negative one)\n"
+    "  -h, --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Exit status: 0 if every key is known, 1 if any is unknown, 2 on a usage error,\n"
+    "3 if the output could not be written.\n";
+
+constexpr const char kVersionText[] = "vesk-lookup (libveskmapper) " VESK_LOOKUP_VERSION
+                                      "\n"
+                                      "Copyright (C) 2026 The libveskmapper authors.\n"
+                                      "License Apache-2.0: Apache License, Version 2.0 "
+                                      "<https://www.apache.org/licenses/LICENSE-2.0>.\n"
+                                      "There is NO WARRANTY, to the extent permitted by law.\n";
 
 // Longer keys are cut in messages: no endpoint name is longer than 79 characters.
 constexpr size_t kShownKeyLength = 80;
@@ -91,6 +102,17 @@ Parsed parse_dev_id(const char* text, int32_t* dev_id) {
   return Parsed::kOk;
 }
 
+// The first error in writing stdout, kept for the message at exit: a later flush that finds the
+// stream already failed has no errno to give.
+int write_error = 0;
+
+// Sends what stdout holds before anything goes to stderr, so that with both on one pipe each
+// key's answer or error comes in the order of the keys.
+void flush_answers() {
+  errno = 0;
+  if (fflush(stdout) != 0 && write_error == 0) write_error = errno;
+}
+
 // Prints "KEY VESK_ID" for each key that lookup(key) finds, the key as given; reports the others.
 template <typename Lookup>
 int answer(int count, char** keys, const char* kind, Lookup lookup) {
@@ -100,6 +122,7 @@ int answer(int count, char** keys, const char* kind, Lookup lookup) {
     if (lookup(keys[i], &vesk_id) == 0) {
       printf("%s %d\n", keys[i], static_cast<int>(vesk_id));
     } else {
+      flush_answers();
       fprintf(stderr, "vesk-lookup: unknown %s: %s\n", kind, quoted(keys[i]).text);
       status = kExitUnknown;
     }
@@ -175,11 +198,11 @@ int run(int argc, char** argv, const char*& output) {
     switch (found) {
       case kHelp:
         output = "the help text";
-        fputs(kUsage, stdout);
+        fputs(kHelpText, stdout);
         return kExitOk;
       case kVersion:
         output = "the version";
-        printf("vesk-lookup %s\n", VESK_LOOKUP_VERSION);
+        fputs(kVersionText, stdout);
         return kExitOk;
       case kDevId:
         by_dev_id = true;
@@ -204,11 +227,10 @@ int main(int argc, char** argv) {
   const char* output = "the answers";
   const int status = run(argc, argv, output);
   // Output that never reached its reader must not pass for success.
-  errno = 0;
-  if (fflush(stdout) != 0 || ferror(stdout) != 0) {
-    const int error = errno;
+  flush_answers();
+  if (ferror(stdout) != 0) {
     fprintf(stderr, "vesk-lookup: cannot write %s: %s\n", output,
-            error != 0 ? strerror(error) : "write error");
+            write_error != 0 ? strerror(write_error) : "write error");
     return kExitOutputError;
   }
   return status;

@@ -74,18 +74,46 @@ for big in 2147483648 -2147483649 99999999999; do
   usage "device id out of range (32 bits): '$big'" --dev-id -- 115 "$big"
 done
 
+# GNU help: a usage line first, then a line for each option, on stdout, wherever it is asked.
 for help in --help -h; do
   for place in first last; do
     if [ $place = first ]; then args=("$help" bt_sco_rx); else args=(bt_sco_rx "$help"); fi
     "${tool[@]}" "${args[@]}" >"$out" 2>"$err"
-    if [ $? -ne 0 ] || ! grep -q '^usage: vesk-lookup \[--\] NAME' "$out" || [ -s "$err" ]; then
-      echo "FAIL: vesk-lookup ${args[*]} prints no usage on stdout, or fails"
+    status=$?
+    missing=""
+    for option in "--dev-id" "-h, --help" "--version"; do
+      grep -Eq "^ +$option  " "$out" || missing+=" $option"
+    done
+    if [ $status -ne 0 ] || [ "$(head -n 1 "$out")" != "Usage: vesk-lookup [--] NAME..." ] ||
+      [ -n "$missing" ] || [ -s "$err" ]; then
+      echo "FAIL: vesk-lookup ${args[*]}: status $status, no GNU usage on stdout, or no line for:$missing"
       failures=$((failures + 1))
     fi
   done
 done
-expect 0 "vesk-lookup $version" "" -- --version
-expect 0 "vesk-lookup $version" "" -- bt_sco_rx --version
+version="vesk-lookup (libveskmapper) $version
+Copyright (C) 2026 The libveskmapper authors.
+License Apache-2.0: Apache License, Version 2.0 <https://www.apache.org/licenses/LICENSE-2.0>.
+There is NO WARRANTY, to the extent permitted by law."
+expect 0 "$version" "" -- --version
+expect 0 "$version" "" -- bt_sco_rx --version
+
+# With stdout and stderr on one pipe, answers and errors come in the order of the keys.
+in_order() {
+  local want=$1 got
+  shift
+  got=$("${tool[@]}" "$@" 2>&1 </dev/null | cat)
+  if [ "$got" != "$want" ]; then
+    echo "FAIL: vesk-lookup $* | cat (stdout and stderr together):"
+    echo "  got:  $(paste -sd '|' <<<"$got")"
+    echo "  want: $(paste -sd '|' <<<"$want")"
+    failures=$((failures + 1))
+  fi
+}
+in_order "bt_sco_rx 22${nl}vesk-lookup: unknown endpoint name: 'nope_rx'${nl}hdmi_stereo_rx 18" \
+  bt_sco_rx nope_rx hdmi_stereo_rx
+in_order "vesk-lookup: unknown device id: '7'${nl}100 7${nl}vesk-lookup: unknown device id: '8'${nl}120 26" \
+  --dev-id 7 100 8 120
 
 # Output that cannot be written is a failure, not a success, and the message says what and why.
 for case in "bt_sco_rx:the answers" "--help:the help text" "--version:the version"; do
@@ -97,9 +125,13 @@ for case in "bt_sco_rx:the answers" "--help:the help text" "--version:the versio
     failures=$((failures + 1))
   fi
 done
-# A reader that has gone away ends the tool through SIGPIPE, as it ends other filters.
-{ sleep 0.5; "${tool[@]}" bt_sco_rx 2>"$err"; } | true
+# A reader that has gone away ends the tool through SIGPIPE, as it ends other filters. The reader
+# closes the pipe, then lets the tool start: no timing decides it.
+closed=$(mktemp -u)
+mkfifo "$closed"
+{ read -r _ <"$closed"; "${tool[@]}" bt_sco_rx 2>"$err"; } | { exec 0<&-; echo >"$closed"; }
 status=${PIPESTATUS[0]}
+rm -f "$closed"
 if [ "$status" -ne 141 ] || [ -s "$err" ]; then
   echo "FAIL: vesk-lookup bt_sco_rx | (closed): status $status, want 141 (SIGPIPE)"
   failures=$((failures + 1))
