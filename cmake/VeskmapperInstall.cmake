@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: Apache-2.0
-# Install rules: the library, its header, vesk-lookup, the stand-in device library when it was
-# built, a CMake config package (find_package(veskmapper) gives veskmapper::veskmapper) and
-# veskmapper.pc.
+# Install rules: the library, its header, vesk-lookup and its manual page, the stand-in device
+# library when it was built, a CMake config package (find_package(veskmapper) gives
+# veskmapper::veskmapper) and veskmapper.pc.
 include(CMakePackageConfigHelpers)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/veskmapper)
@@ -21,6 +21,7 @@ else()
 endif()
 if(VESKMAPPER_BUILD_TOOLS)
   install(TARGETS vesk-lookup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/tools/vesk-lookup.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/include/vesk_mapper.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})

@@ -22,6 +22,9 @@ run("only $ORIGIN-relative run paths in the installed tree" ${check_run_paths} -
 build_with_find_package(${prefix} ${program} ${WORK_DIR}/consumer)
 run("run it" ${EMULATOR} ${WORK_DIR}/consumer/consumer)
 if(EXISTS ${prefix}/${BINDIR}/vesk-lookup)
+  if(NOT EXISTS ${prefix}/${MANDIR}/man1/vesk-lookup.1)
+    message(FATAL_ERROR "vesk-lookup's manual page is not in ${prefix}/${MANDIR}/man1")
+  endif()
   run("the installed vesk-lookup is hardened" ${check_hardening} --executable
     ${prefix}/${BINDIR}/vesk-lookup)
   run("run the installed vesk-lookup" ${EMULATOR} ${prefix}/${BINDIR}/vesk-lookup bt_sco_rx)

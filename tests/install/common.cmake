@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: Apache-2.0
 # What the install checks share. They are run as cmake -P scripts with
-#   -DSOURCE_DIR=... -DWORK_DIR=... -DLIBDIR=... -DBINDIR=... -DC_COMPILER=... -DCXX_COMPILER=...
-#   -DCTEST_COMMAND=...
-#   [-DTOOLCHAIN_FILE=...] [-DEMULATOR=...]
+#   -DSOURCE_DIR=... -DWORK_DIR=... -DLIBDIR=... -DBINDIR=... -DMANDIR=... -DC_COMPILER=...
+#   -DCXX_COMPILER=...
+#   -DCTEST_COMMAND=... [-DTOOLCHAIN_FILE=...] [-DEMULATOR=...]
 
 # Runs a command and stops the check with its output if it fails; its output is in run_output.
 function(run what)
@@ -22,7 +22,8 @@ function(build_with_find_package prefix program build_dir)
   run("build it" ${CMAKE_COMMAND} --build ${build_dir})
 endfunction()
 
-# Builds a C program with the flags pkg-config gives for the package installed in prefix.
+# Builds a C program with the flags pkg-config gives for the package installed in prefix, and
+# any further linker flags given.
 function(build_with_pkg_config prefix program output)
   set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
   set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/${LIBDIR}/pkgconfig)
@@ -30,7 +31,7 @@ function(build_with_pkg_config prefix program output)
   string(STRIP "${run_output}" flags)
   separate_arguments(flags UNIX_COMMAND "${flags}")
   run("build a pkg-config consumer" ${C_COMPILER} -std=c99 -Wall -Wextra -Werror ${program}
-    -o ${output} ${flags})
+    -o ${output} ${flags} ${ARGN})
 endfunction()
 
 separate_arguments(EMULATOR UNIX_COMMAND "${EMULATOR}")
