@@ -27,28 +27,34 @@ source "$(dirname "$0")/soong_check.sh"
 # give a language's flags and definitions (defines.C, defines.CXX) as ';'-separated lists, and
 # name the flags that are no module's own (not_own).
 normalise() {
-  awk '$2 ~ /^(flags|defines)\./ {
-         n = split($3, values, ";")
+  # A value is the rest of the line after MODULE and KEY: a flag may hold blanks (a path).
+  awk '{ value = $0; sub(/^[^ ]+ [^ ]+ /, "", value) }
+       $2 ~ /^(flags|defines)\./ {
+         n = split(value, values, ";")
          for (i = 1; i <= n; i++) print $1, $2, values[i]
          next
        }
        { print }' |
-  awk '$1 == "not_own" { not_own[$2] = 1; next }
-       $3 == "" { next }
-       $2 ~ /^defines\./ { $2 = "flags." substr($2, 9); $3 = "-D" $3 }
-       $2 == "srcs" { if ($3 ~ /\.c$/) lang[$1, "C"] = 1; else lang[$1, "CXX"] = 1 }
-       $2 == "cflags" { both[$1] = both[$1] " " $3; next }
-       $2 == "cppflags" { add[$1, "CXX"] = add[$1, "CXX"] " " $3; next }
-       $2 == "cpp_std" { add[$1, "CXX"] = add[$1, "CXX"] " -std=" $3; next }
-       $2 == "conlyflags" { add[$1, "C"] = add[$1, "C"] " " $3; next }
-       $2 ~ /^flags\./ { split($2, k, "."); flags[$1, k[2]] = flags[$1, k[2]] " " $3; next }
+  awk 'function add_to(list, item) { return list == "" ? item : list SUBSEP item }
+       { value = $0; sub(/^[^ ]+ [^ ]+ ?/, "", value) }
+       $1 == "not_own" { not_own[substr($0, 9)] = 1; next }
+       value == "" { next }
+       $2 ~ /^defines\./ { flags[$1, substr($2, 9)] = add_to(flags[$1, substr($2, 9)], "-D" value); next }
+       $2 == "srcs" { if (value ~ /\.c$/) lang[$1, "C"] = 1; else lang[$1, "CXX"] = 1 }
+       $2 == "cflags" { both[$1] = add_to(both[$1], value); next }
+       $2 == "cppflags" { add[$1, "CXX"] = add_to(add[$1, "CXX"], value); next }
+       $2 == "cpp_std" { add[$1, "CXX"] = add_to(add[$1, "CXX"], "-std=" value); next }
+       $2 == "conlyflags" { add[$1, "C"] = add_to(add[$1, "C"], value); next }
+       $2 ~ /^flags\./ { split($2, k, "."); flags[$1, k[2]] = add_to(flags[$1, k[2]], value); next }
        { print; modules[$1] = 1 }
        END {
          for (m in modules) for (l = 1; l <= 2; l++) {
            language = l == 1 ? "C" : "CXX"
            if (!((m, language) in lang)) continue
-           n = split(flags[m, language] both[m] add[m, language], values, " ")
-           for (i = 1; i <= n; i++) if (!(values[i] in not_own)) print m, "flags." language, values[i]
+           all = add_to(add_to(flags[m, language], both[m]), add[m, language])
+           n = split(all, values, SUBSEP)
+           for (i = 1; i <= n; i++)
+             if (values[i] != "" && !(values[i] in not_own)) print m, "flags." language, values[i]
          }
        }' | sort -u
 }

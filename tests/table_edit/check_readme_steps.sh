@@ -4,14 +4,15 @@
 # one longer than the longest name, one shorter than a word, to the library's table (and its
 # row-count check), to the documented table the tests check against, and to the stand-in's
 # numbering. Then builds the copy as the README's test command does and runs its whole suite,
-# less the checks that build the project anew.
+# less the checks that build the project anew. The copy's path holds a space, as a checkout's
+# may.
 #
 # usage: check_readme_steps.sh SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
 set -uo pipefail
 
 source_dir=$1 work=$2
 shift 2
-copy=$work/project
+copy="$work/project copy"
 step() { echo "-- $1"; shift; "$@" || { echo "FAIL: $*"; exit 1; }; }
 
 rm -rf "$work" && mkdir -p "$copy" || exit 1
