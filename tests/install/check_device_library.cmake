@@ -3,12 +3,21 @@
 # a prefix of its own that the loader does not search; libveskmapper built against it with the
 # tests on, its suite run, and installed in another prefix. A C program then links to the
 # installed package with no extra flag, through find_package(veskmapper) and through pkg-config,
-# and answers device ids by that library's numbering once it is on the loader's path.
+# and answers device ids by that library's numbering once it is on the loader's path. Built
+# again with CMAKE_INSTALL_RPATH_USE_LINK_PATH, the installed library names the device library's
+# folder, and the installed tool and both consumers start with no LD_LIBRARY_PATH.
 #
 # cmake <common.cmake's variables> -P check_device_library.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
-set(device ${WORK_DIR}/device)
+# Outside the project's folders, as an integrator's is: CMake adds to a run path only the
+# folders of linked libraries that lie outside the project's source and build folders.
+execute_process(COMMAND mktemp -d RESULT_VARIABLE status OUTPUT_VARIABLE outside
+  OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "mktemp -d failed")
+endif()
+set(device ${outside}/dral)
 set(prefix ${WORK_DIR}/prefix)
 set(program ${SOURCE_DIR}/tests/install/device_library_consumer.c)
 
@@ -37,7 +46,7 @@ run("read the library's dynamic section" readelf -dW ${library})
 if(run_output MATCHES "RPATH|RUNPATH")
   message(FATAL_ERROR "${library} has a run path:\n${run_output}")
 endif()
-foreach(folder ${SOURCE_DIR} ${WORK_DIR} ${device})
+foreach(folder ${SOURCE_DIR} ${WORK_DIR})
   file(STRINGS ${library} found REGEX "${folder}")
   if(found)
     message(FATAL_ERROR "${library} names the folder ${folder}: ${found}")
@@ -56,3 +65,33 @@ if(NOT run_output STREQUAL "3 22\n")
 endif()
 set(ENV{LD_LIBRARY_PATH} ${device}/lib:${prefix}/${LIBDIR})
 run("run the pkg-config consumer" ${EMULATOR} ${WORK_DIR}/pkg-config-consumer)
+
+# The loader's path need not change: the installed library can name the device library's folder.
+unset(ENV{LD_LIBRARY_PATH})
+set(linked ${WORK_DIR}/prefix-with-run-path)
+run("configure with CMAKE_INSTALL_RPATH_USE_LINK_PATH" ${CMAKE_COMMAND} -S ${SOURCE_DIR}
+  -B ${WORK_DIR}/build-with-run-path ${cross_args} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  -DVESKMAPPER_WERROR=ON -DVESKMAPPER_BUILD_TESTS=OFF -DCMAKE_INSTALL_RPATH_USE_LINK_PATH=ON
+  -DVESKMAPPER_DRAL_LIBRARY=${device}/lib/libdral.so -DVESKMAPPER_DRAL_INCLUDE_DIR=${device}/include)
+run("build it" ${CMAKE_COMMAND} --build ${WORK_DIR}/build-with-run-path)
+run("install it" ${CMAKE_COMMAND} --install ${WORK_DIR}/build-with-run-path --prefix ${linked})
+run("read the library's dynamic section" readelf -dW ${linked}/${LIBDIR}/libveskmapper.so)
+string(REGEX MATCH "\\(RUNPATH\\)[^\n]*\\[([^]]*)\\]" found "${run_output}")
+if(NOT CMAKE_MATCH_1 STREQUAL "${device}/lib")
+  message(FATAL_ERROR "the library's run path is '${CMAKE_MATCH_1}', not '${device}/lib'")
+endif()
+run("no other absolute run path in the installed tree" ${check_run_paths} --installed
+  --allow ${device}/lib ${linked})
+build_with_find_package(${linked} ${program} ${WORK_DIR}/consumer-with-run-path)
+build_with_pkg_config(${linked} ${program} ${WORK_DIR}/pkg-config-consumer-with-run-path
+  -Wl,-rpath,${linked}/${LIBDIR})
+run("run the installed vesk-lookup, no LD_LIBRARY_PATH" ${EMULATOR}
+  ${linked}/${BINDIR}/vesk-lookup --dev-id 3)
+if(NOT run_output STREQUAL "3 22\n")
+  message(FATAL_ERROR "vesk-lookup --dev-id 3 answered '${run_output}'")
+endif()
+run("run the find_package consumer, no LD_LIBRARY_PATH" ${EMULATOR}
+  ${WORK_DIR}/consumer-with-run-path/consumer)
+run("run the pkg-config consumer, no LD_LIBRARY_PATH" ${EMULATOR}
+  ${WORK_DIR}/pkg-config-consumer-with-run-path)
+file(REMOVE_RECURSE ${outside})

@@ -4,15 +4,20 @@
 # with an empty or relative entry: the loader reads those against the current directory, so a
 # stray library there would be loaded. In a build tree, entries must be absolute or start with
 # $ORIGIN. With --installed, for an installed tree, every entry must start with $ORIGIN: an
-# absolute one names a folder of the machine it was built on.
+# absolute one names a folder of the machine it was built on, unless --allow names it (the
+# device library's folder, asked for at configure time).
 #
-# usage: check_run_paths.sh [--installed] DIR...
+# usage: check_run_paths.sh [--installed [--allow FOLDER]] DIR...
 set -uo pipefail
 
-installed=false
+installed=false allowed=""
 if [ "${1:-}" = --installed ]; then
   installed=true
   shift
+  if [ "${1:-}" = --allow ]; then
+    allowed=$2
+    shift 2
+  fi
 fi
 failures=0 checked=0
 while IFS= read -r -d '' file; do
@@ -23,7 +28,7 @@ while IFS= read -r -d '' file; do
     for entry in "${entries[@]}"; do
       case $entry in
         '$ORIGIN' | '$ORIGIN/'* | '${ORIGIN}' | '${ORIGIN}/'*) ;;
-        /*) if $installed; then
+        /*) if $installed && [ "$entry" != "$allowed" ]; then
               echo "FAIL: $file: run path [$path] has the absolute entry '$entry'"
               failures=$((failures + 1))
             fi ;;
