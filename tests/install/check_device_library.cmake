@@ -7,8 +7,8 @@
 # again with CMAKE_INSTALL_RPATH_USE_LINK_PATH, the installed library names the device library's
 # folder, and the installed tool and both consumers start with no LD_LIBRARY_PATH.
 #
-# cmake <common.cmake's variables> -P check_device_library.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+# cmake <project_check.cmake's variables> -P check_device_library.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../project_check.cmake)
 
 # Outside the project's folders, as an integrator's is: CMake adds to a run path only the
 # folders of linked libraries that lie outside the project's source and build folders.

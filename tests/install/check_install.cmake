@@ -5,8 +5,8 @@
 # absolute install dirs as they are, and that a parent project can build the library with
 # add_subdirectory.
 #
-# cmake -DBUILD_DIR=... <common.cmake's variables> -P check_install.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+# cmake -DBUILD_DIR=... <project_check.cmake's variables> -P check_install.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../project_check.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
 set(program ${SOURCE_DIR}/tests/c_header_test.c)

@@ -4,8 +4,8 @@
 # tool, debug information included: nothing of the folders they were built in may end up in
 # them. Checked for every optimised build type that an install is made from.
 #
-# cmake <common.cmake's variables> -P check_reproducible.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+# cmake <project_check.cmake's variables> -P check_reproducible.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../project_check.cmake)
 
 # What a build with the tests off reads: the project's own files, not its build trees.
 set(sources CMakeLists.txt cmake dral include src tools)

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: Apache-2.0
-# What the install checks share. They are run as cmake -P scripts with
+# What the checks that build the project anew share (tests/install, tests/build). They run as
+# cmake -P scripts, given by project_check() in tests/CMakeLists.txt:
 #   -DSOURCE_DIR=... -DWORK_DIR=... -DLIBDIR=... -DBINDIR=... -DMANDIR=... -DC_COMPILER=...
-#   -DCXX_COMPILER=...
-#   -DCTEST_COMMAND=... [-DTOOLCHAIN_FILE=...] [-DEMULATOR=...]
+#   -DCXX_COMPILER=... -DCTEST_COMMAND=... [-DTOOLCHAIN_FILE=...] [-DEMULATOR=...]
 
 # Runs a command and stops the check with its output if it fails; its output is in run_output.
 function(run what)

@@ -2,8 +2,8 @@
 # A distribution's own flags stay in force: built with -D_FORTIFY_SOURCE=3 in CMAKE_C_FLAGS and
 # CMAKE_CXX_FLAGS and warnings as errors, the project builds, and defines no other level.
 #
-# cmake <common.cmake's variables> -P check_user_flags.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
+# cmake <project_check.cmake's variables> -P check_user_flags.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../project_check.cmake)
 
 set(build ${WORK_DIR}/build)
 run("configure with -D_FORTIFY_SOURCE=3" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build}
