@@ -2,13 +2,13 @@
 # SPDX-License-Identifier: Apache-2.0
 # Checks Android.bp as Soong reads it (soong/main.go -facts): that it uses only module types,
 # properties and compiler flags that Android 8.0 knows (known_to_android_8_0.txt), and that each
-# module, with its defaults applied, builds what its CMake target builds, as CMAKE_FACTS (written
-# by CMakeLists.txt here) say: type, sources, the flags each language is compiled with, version
-# script, stl, nocrt, vendor and libraries. With --mutants it shows instead that the check
+# module, with its defaults applied, builds what its CMake target builds, as the facts that
+# CMakeLists.txt here writes to CMAKE_FACTS_DIR say: type, sources, the flags each language is
+# compiled with, version script, stl, nocrt, vendor and libraries. With --mutants it shows instead that the check
 # rejects each change to a copy of Android.bp listed at the end. Skips (status 77) when Soong's
 # Go sources are not installed.
 #
-# usage: check_android_bp.sh [--mutants] SOURCE_DIR WORK_DIR CMAKE_FACTS...
+# usage: check_android_bp.sh [--mutants] SOURCE_DIR WORK_DIR CMAKE_FACTS_DIR
 set -uo pipefail
 
 mutants=false
@@ -17,8 +17,7 @@ if [ "$1" = --mutants ]; then
   shift
 fi
 source_dir=$1 work=$2
-shift 2
-cmake_facts=("$@")
+cmake_facts=("$3"/*.txt)
 known=$(dirname "$0")/known_to_android_8_0.txt
 source "$(dirname "$0")/soong_check.sh"
 
@@ -127,51 +126,33 @@ if ! $mutants; then
   exit 0
 fi
 
-failures=0
-# mutant NAME EXPECTED SED_SCRIPT: the check must reject the changed copy, saying EXPECTED.
-mutant() {
-  local name=$1 want=$2 copy=$work/$1.bp out
-  sed "$3" "$source_dir/Android.bp" >"$copy"
-  if cmp -s "$source_dir/Android.bp" "$copy"; then
-    echo "FAIL: the change for '$name' does not apply to Android.bp"
-    failures=$((failures + 1))
-    return
-  fi
-  if out=$(check "$copy") || ! grep -qF -- "$want" <<<"$out"; then
-    echo "FAIL: the check did not reject $name with '$want':"
-    echo "$out"
-    failures=$((failures + 1))
-  else
-    echo "ok: rejected $name: $(grep -F -- "$want" <<<"$out" | head -n 1)"
-  fi
-}
 # Changes to libveskmapper's own module, between its name and the end of its block.
 in_library() { echo "/^    name: \"libveskmapper\",\$/,/^}\$/ $1"; }
-mutant no_version_script "version_script src/libveskmapper.map in CMake" \
+mutant check no_version_script "version_script src/libveskmapper.map in CMake" \
   "$(in_library '{/^    version_script: /d}')"
-mutant other_defaults "stl none in CMake" \
+mutant check other_defaults "stl none in CMake" \
   "$(in_library 's|defaults: \["veskmapper_runtime_free"\]|defaults: ["veskmapper_warnings"]|')"
-mutant other_stl "stl libc++ in Android.bp" \
+mutant check other_stl "stl libc++ in Android.bp" \
   "$(in_library 's|^    srcs: \[$|    stl: "libc++",\n&|')"
-mutant crt "nocrt false in Android.bp" "$(in_library 's|^    srcs: \[$|    nocrt: false,\n&|')"
-mutant rtti "flags.CXX -frtti in Android.bp" \
+mutant check crt "nocrt false in Android.bp" "$(in_library 's|^    srcs: \[$|    nocrt: false,\n&|')"
+mutant check rtti "flags.CXX -frtti in Android.bp" \
   "$(in_library 's|^    srcs: \[$|    cppflags: ["-frtti"],\n&|')"
-mutant source_removed "srcs src/get_vesk_id_from_dev_id.cpp in CMake" \
+mutant check source_removed "srcs src/get_vesk_id_from_dev_id.cpp in CMake" \
   "$(in_library '{/"src\/get_vesk_id_from_dev_id.cpp",/d}')"
-mutant min_sdk_version "property min_sdk_version is unknown to Android 8.0" \
+mutant check min_sdk_version "property min_sdk_version is unknown to Android 8.0" \
   "$(in_library 's|^    srcs: \[$|    min_sdk_version: "26",\n&|')"
-mutant soc_specific "property soc_specific is unknown to Android 8.0" \
+mutant check soc_specific "property soc_specific is unknown to Android 8.0" \
   "$(in_library 's|^    srcs: \[$|    soc_specific: true,\n&|')"
-mutant apex_available "property apex_available is unknown to Android 8.0" \
+mutant check apex_available "property apex_available is unknown to Android 8.0" \
   "$(in_library 's|^    srcs: \[$|    apex_available: ["//apex_available:platform"],\n&|')"
-mutant branch_protection "flag -mbranch-protection=standard (cflags) is not known" \
+mutant check branch_protection "flag -mbranch-protection=standard (cflags) is not known" \
   "$(in_library 's|^    srcs: \[$|    cflags: ["-mbranch-protection=standard"],\n&|')"
-mutant cpp_std_17 "cpp_std c++17 is unknown to Android 8.0" 's|cpp_std: "c++1z"|cpp_std: "c++17"|'
-mutant std_flag "flag -std=c++17 (cppflags) is not known to both of Android 8.0's clangs" \
+mutant check cpp_std_17 "cpp_std c++17 is unknown to Android 8.0" 's|cpp_std: "c++1z"|cpp_std: "c++17"|'
+mutant check std_flag "flag -std=c++17 (cppflags) is not known to both of Android 8.0's clangs" \
   "$(in_library 's|^    srcs: \[$|    cppflags: ["-std=c++17"],\n&|')"
-mutant tool_with_stl "stl none in CMake, not in Android.bp" \
+mutant check tool_with_stl "stl none in CMake, not in Android.bp" \
   '/^    name: "vesk-lookup",$/,/^}$/ s|"veskmapper_no_cxx_runtime",|"veskmapper_warnings",|'
-mutant newer_module_type "type cc_library_headers is unknown to Android 8.0" \
+mutant check newer_module_type "type cc_library_headers is unknown to Android 8.0" \
   '$a cc_library_headers {\n    name: "libveskmapper_headers",\n    vendor: true,\n    export_include_dirs: ["include"],\n}'
 [ "$failures" -eq 0 ] || exit 1
 echo "ok: the check rejects each changed copy of Android.bp"

@@ -17,35 +17,16 @@ source "$(dirname "$0")/soong_check.sh"
 "$work/soong_check" -prebuilt-dral "$source_dir" ||
   { echo "FAIL: Soong's analysis rejects Android.bp over a cc_prebuilt_library_shared libdral"; exit 1; }
 
-failures=0
-# mutant NAME EXPECTED_ERROR SED_SCRIPT: Soong must reject the changed copy with that error.
-mutant() {
-  local name=$1 want=$2 copy=$work/$1.bp
-  sed "$3" "$source_dir/Android.bp" >"$copy"
-  if cmp -s "$source_dir/Android.bp" "$copy"; then
-    echo "FAIL: the change for '$name' does not apply to Android.bp"
-    failures=$((failures + 1))
-    return
-  fi
-  local out
-  out=$("$work/soong_check" "$source_dir" "$copy" 2>&1)
-  if [ $? -eq 0 ] || ! grep -qF -- "$want" <<<"$out"; then
-    echo "FAIL: Soong's analysis did not reject $name with '$want':"
-    echo "$out"
-    failures=$((failures + 1))
-  else
-    echo "ok: rejected $name: $(grep -F -- "$want" <<<"$out" | head -n 1)"
-  fi
-}
-mutant misspelled_property 'unrecognized property "version_scrypt"' \
+analyse() { "$work/soong_check" "$source_dir" "$1"; }
+mutant analyse misspelled_property 'unrecognized property "version_scrypt"' \
   's|    version_script: "src/libveskmapper.map",|    version_scrypt: "src/libveskmapper.map",|'
-mutant wrong_type "can't assign list value to string property \"stl\"" \
+mutant analyse wrong_type "can't assign list value to string property \"stl\"" \
   's|    stl: "none",|    stl: ["none"],|'
-mutant undefined_module 'depends on undefined module "libdral_missing"' \
+mutant analyse undefined_module 'depends on undefined module "libdral_missing"' \
   's|    shared_libs: \["libdral"\],|    shared_libs: ["libdral_missing"],|'
-mutant missing_source 'src/missing.cpp" does not exist' \
+mutant analyse missing_source 'src/missing.cpp" does not exist' \
   's|"src/get_vesk_id_from_dev_id.cpp"|"src/missing.cpp"|'
-mutant missing_version_script 'src/missing.map" does not exist' \
+mutant analyse missing_version_script 'src/missing.map" does not exist' \
   's|version_script: "src/libveskmapper.map"|version_script: "src/missing.map"|'
 [ "$failures" -eq 0 ] || exit 1
 echo "ok: Soong accepts Android.bp and rejects each broken copy"
