@@ -16,9 +16,11 @@ file=$1
 failures=0
 fail() { echo "FAIL: $file: $*"; failures=$((failures + 1)); }
 
+# A reading that fails fails the check: an empty one would pass the checks that look for what
+# must not be there.
 header=$(readelf -hW "$file") || { echo "FAIL: $file is not an ELF file"; exit 1; }
-dynamic=$(readelf -dW "$file")
-segments=$(readelf -lW "$file")
+dynamic=$(readelf -dW "$file") || { echo "FAIL: cannot read the dynamic section of $file"; exit 1; }
+segments=$(readelf -lW "$file") || { echo "FAIL: cannot read the segments of $file"; exit 1; }
 
 # Program headers are numbered in the order listed; the section mapping uses those numbers.
 # Prints "NUMBER TYPE FLAGS" for each, FLAGS without blanks (e.g. RWE).

@@ -24,11 +24,14 @@ case $machine in
   *) property="" ;;
 esac
 
+# A reading that fails fails the check: an empty one would pass the checks that look for what
+# must not be there.
 header=$(readelf -hW "$lib") || { echo "FAIL: $lib is not an ELF file"; exit 1; }
-dynamic=$(readelf -dW "$lib")
+dynamic=$(readelf -dW "$lib") || { echo "FAIL: cannot read the dynamic section of $lib"; exit 1; }
+dynamic_symbols=$(readelf --dyn-syms -W "$lib") || { echo "FAIL: cannot read the symbols of $lib"; exit 1; }
 # Num: Value Size Type Bind Vis Ndx Name. Local entries (section symbols) bind nothing.
-symbols=$(readelf --dyn-syms -W "$lib" |
-  awk '$1 ~ /^[0-9]+:$/ && $5 != "LOCAL" && $8 != "" { print $4, $5, $7, $8 }')
+symbols=$(awk '$1 ~ /^[0-9]+:$/ && $5 != "LOCAL" && $8 != "" { print $4, $5, $7, $8 }' \
+  <<<"$dynamic_symbols")
 
 grep -Eq "Machine:[[:space:]]+.*$machine" <<<"$header" || fail "machine is not $machine"
 
@@ -67,12 +70,14 @@ fi
 
 # The table and its index: constant data without relocations, so in .rodata, shared by every
 # process that maps the library. Data that needed relocating would sit in .data.rel.ro.
-sections=$(readelf -SW "$lib" | sed 's/^ *\[ *\([0-9]*\)\]/\1/')
+sections=$(readelf -SW "$lib") || { echo "FAIL: cannot read the sections of $lib"; exit 1; }
+all_symbols=$(readelf -sW "$lib") || { echo "FAIL: cannot read the symbol table of $lib"; exit 1; }
+sections=$(sed 's/^ *\[ *\([0-9]*\)\]/\1/' <<<"$sections")
 rodata_index=$(awk '$2 == ".rodata" { print $1 }' <<<"$sections")
 grep -q ' \.data\.rel\.ro ' <<<"$sections" && fail "has .data.rel.ro: constant data that needs relocating"
 while read -r ndx name; do
   [ "$ndx" = "$rodata_index" ] || fail "$name is not in .rodata (section $ndx)"
-done < <(readelf -sW "$lib" | awk '$4 == "OBJECT" && $8 ~ /^_ZN11vesk_mapper/ { print $7, $8 }' | sort -u)
+done < <(awk '$4 == "OBJECT" && $8 ~ /^_ZN11vesk_mapper/ { print $7, $8 }' <<<"$all_symbols" | sort -u)
 size_of() { echo $((16#$(awk -v s="$1" '$2 == s { print $6 }' <<<"$sections"))); }
 
 if [ "$failures" -ne 0 ]; then

@@ -23,6 +23,7 @@ failures=0 checked=0
 while IFS= read -r -d '' file; do
   [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = "177ELF" ] || continue
   checked=$((checked + 1))
+  dynamic=$(readelf -dW "$file") || { echo "FAIL: cannot read the dynamic section of $file"; exit 1; }
   while IFS= read -r path; do
     IFS=: read -r -a entries <<<"$path:"  # read drops one trailing empty field: this one
     for entry in "${entries[@]}"; do
@@ -35,7 +36,7 @@ while IFS= read -r -d '' file; do
         *) echo "FAIL: $file: run path [$path] has the entry '$entry'"; failures=$((failures + 1)) ;;
       esac
     done
-  done < <(readelf -dW "$file" | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]$/\2/p')
+  done < <(sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]$/\2/p' <<<"$dynamic")
 done < <(find "$@" -type f -print0)
 
 [ "$checked" -gt 0 ] || { echo "FAIL: no ELF file below $*"; exit 1; }
