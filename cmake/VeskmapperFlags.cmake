@@ -89,10 +89,9 @@ function(veskmapper_runtime_free_library target version_script)
     $<$<COMPILE_LANGUAGE:CXX>:${VESKMAPPER_RUNTIME_FREE_CXX_FLAGS}>
     $<$<CXX_COMPILER_ID:Clang>:-Wglobal-constructors>
     ${VESKMAPPER_HARDENING_FLAGS})
+  # --as-needed keeps the C++ runtime the driver adds (libstdc++, libm, libgcc_s) out of
+  # DT_NEEDED: nothing of it is used.
   set_target_properties(${target} PROPERTIES
-    # The C driver does not add libstdc++ and libm to the link line; --as-needed below keeps
-    # libgcc_s from being needed.
-    LINKER_LANGUAGE C
     LINK_DEPENDS ${version_script}
     VESKMAPPER_VERSION_SCRIPT ${version_script})
   target_link_options(${target} PRIVATE

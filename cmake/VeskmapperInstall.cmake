@@ -47,11 +47,7 @@ else()
   set(pc_prefix "\${pcfiledir}/${pc_up}")
 endif()
 foreach(dir LIBDIR INCLUDEDIR)
-  if(IS_ABSOLUTE ${CMAKE_INSTALL_${dir}})
-    set(pc_${dir} ${CMAKE_INSTALL_${dir}})
-  else()
-    set(pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
-  endif()
+  veskmapper_install_dir(pc_${dir} ${dir} "\${prefix}/@dir@" "@dir@")
 endforeach()
 # The linker resolves libveskmapper.so's reference to dral_get_device when it links a consumer,
 # so it must find the device library; a cross linker does not read the library's run path.
