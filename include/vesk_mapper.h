@@ -35,9 +35,9 @@ extern "C" {
  * Looks up an endpoint by its name, e.g. "bt_sco_rx". The name must match a table name whole,
  * byte for byte and case-sensitively.
  *
- * dev_name must be a NUL-terminated string, or point to at least 80 readable bytes: no byte past
- * the 80th is read, and a name with no NUL among its first 80 bytes is unknown. It is read only
- * during the call. A NULL dev_name is answered -1.
+ * dev_name must be a NUL-terminated string, or point to at least 80 readable bytes: no byte
+ * before dev_name or past its terminator or its 80th byte is read, and a name with no NUL among
+ * its first 80 bytes is unknown. It is read only during the call. A NULL dev_name is answered -1.
  *
  * Returns 0 when the name is known and stores its vesk ID through vesk_id, unless vesk_id is
  * NULL. Returns -1 when it is not, and stores nothing. Reads nothing but its arguments and the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // How much of the caller's name the lookup reads, shown with names that end at a page no one may
-// read.
+// read, and with names that start right after one: no byte past the terminator is read, and
+// none before the name.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -11,15 +12,18 @@
 #include <vector>
 
 #include "documented_endpoints.h"
+#include "generated_tables.h"
+#include "index_search.h"
+#include "name_index.h"
 #include "vesk_mapper.h"
 
 namespace {
 
 using documented::kUntouched;
 
-// Places bytes so that the last one sits right before a page that cannot be read: a lookup that
-// reads one byte too far crashes the test.
-class BeforeAGuardPage : public ::testing::Test {
+// Two pages, one that cannot be read, to place bytes against: a lookup that reads one byte too
+// far, past their end or before their start, crashes the test.
+class GuardPage : public ::testing::Test {
  protected:
   void SetUp() override {
     page_size_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
@@ -27,11 +31,21 @@ class BeforeAGuardPage : public ::testing::Test {
         mmap(nullptr, 2 * page_size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(pages, MAP_FAILED);
     pages_ = static_cast<char*>(pages);
-    ASSERT_EQ(mprotect(pages_ + page_size_, page_size_, PROT_NONE), 0);
+    ASSERT_EQ(mprotect(guard(), page_size_, PROT_NONE), 0);
   }
   void TearDown() override {
     if (pages_ != nullptr) munmap(pages_, 2 * page_size_);
   }
+  virtual char* guard() = 0;
+
+  char* pages_ = nullptr;
+  std::size_t page_size_ = 0;
+};
+
+// The last byte placed sits right before the guard.
+class BeforeAGuardPage : public GuardPage {
+ protected:
+  char* guard() override { return pages_ + page_size_; }
 
   // The bytes of text, with no terminator added, ending at the guard page.
   const char* place(const std::string& text) {
@@ -39,10 +53,33 @@ class BeforeAGuardPage : public ::testing::Test {
     std::memcpy(start, text.data(), text.size());  // NOLINT(bugprone-not-null-terminated-result)
     return start;
   }
-
-  char* pages_ = nullptr;
-  std::size_t page_size_ = 0;
 };
+
+// The first byte placed sits right after the guard.
+class AfterAGuardPage : public GuardPage {
+ protected:
+  char* guard() override { return pages_; }
+
+  // text and its terminator, starting right after the guard page.
+  const char* place(const std::string& text) {
+    char* start = pages_ + page_size_;
+    std::memcpy(start, text.c_str(), text.size() + 1);
+    return start;
+  }
+};
+
+// Every name of table, and every prefix of each, terminated.
+template <std::size_t kRows>
+std::vector<std::string> names_and_prefixes(const vesk_mapper::vesk_mapper_entry (&table)[kRows]) {
+  std::vector<std::string> texts = {"", "a"};
+  for (const auto& entry : table) {
+    const std::string name = entry.dev_name;
+    for (std::size_t length = 1; length <= name.size(); ++length) {
+      texts.push_back(name.substr(0, length));
+    }
+  }
+  return texts;
+}
 
 // The longest documented name, the first of them if several are as long.
 std::string longest_name() {
@@ -104,6 +141,53 @@ TEST_F(BeforeAGuardPage, ANameEndingAtTheGuardIsFound) {
         0)
         << endpoint.name;
     EXPECT_EQ(vesk_id, endpoint.vesk_id);
+  }
+}
+
+// The row of table whose name is text, or nullptr: the answer a lookup must give.
+template <std::size_t kRows>
+const vesk_mapper::vesk_mapper_entry* row_named(
+    const vesk_mapper::vesk_mapper_entry (&table)[kRows], const std::string& text) {
+  for (const auto& entry : table) {
+    if (text == entry.dev_name) return &entry;
+  }
+  return nullptr;
+}
+
+// The index code over tables with names shorter than a word, which the shipped table has not:
+// a short name is read as two halves, a longer one a word at a time, the last word ending at the
+// terminator. Neither may start before the name or end past its terminator.
+template <const auto& table>
+void expect_found_or_not(const std::string& text, const char* placed) {
+  EXPECT_EQ((vesk_mapper::find_entry<table, vesk_mapper::IndexFor<table>>(placed)),
+            row_named(table, text))
+      << text;
+}
+
+TEST_F(AfterAGuardPage, ShortNamesAndTheirPrefixesAreReadNoEarlierThanTheirStart) {
+  for (const std::string& text : names_and_prefixes(generated::kShortNames)) {
+    expect_found_or_not<generated::kShortNames>(text, place(text));
+  }
+  for (const std::string& text : names_and_prefixes(generated::kLengthsRisingByOne)) {
+    expect_found_or_not<generated::kLengthsRisingByOne>(text, place(text));
+  }
+}
+
+TEST_F(BeforeAGuardPage, ShortNamesAndTheirPrefixesAreReadNoFurtherThanTheirEnd) {
+  for (const std::string& text : names_and_prefixes(generated::kShortNames)) {
+    expect_found_or_not<generated::kShortNames>(text, place(text + '\0'));
+  }
+  for (const std::string& text : names_and_prefixes(generated::kLengthsRisingByOne)) {
+    expect_found_or_not<generated::kLengthsRisingByOne>(text, place(text + '\0'));
+  }
+}
+
+TEST_F(AfterAGuardPage, TheLibraryReadsNoByteBeforeAName) {
+  for (const std::string& text : names_and_prefixes(vesk_mapper::vesk_mapper_table)) {
+    int32_t vesk_id = kUntouched;
+    const auto* row = row_named(vesk_mapper::vesk_mapper_table, text);
+    EXPECT_EQ(vesk_mapper_get_vesk_id_from_dev_name(place(text), &vesk_id), row ? 0 : -1) << text;
+    EXPECT_EQ(vesk_id, row ? row->vesk_id : kUntouched) << text;
   }
 }
 

@@ -33,8 +33,16 @@ using Generated256 = generated::TableOf<256>;
 using InnerDifferences = generated::SameLengthInnerDifferences;
 using ShippedThenTopBitNames = generated::ShippedThenTopBitNames;
 using TopByteDifferences = generated::TopByteDifferences;
+using generated::kLengthsRisingByOne;
 using generated::kShortNames;
 using generated::kTopBitNames;
+
+// The lengths the lookup bounds its reads by, where the extreme name comes last by one character.
+constexpr vesk_mapper_entry kShortestLast[] = {{"ccc_rx", 1}, {"bb_rx", 2}, {"a_rx", 3}};
+static_assert(IndexFor<kLengthsRisingByOne>::kLongest == 11);
+static_assert(IndexFor<kLengthsRisingByOne>::kShortest == 4);
+static_assert(IndexFor<kShortestLast>::kShortest == 4);
+static_assert(IndexFor<kShortestLast>::kLongest == 6);
 
 // The library's lookup over table, with its index built from seed number kFirstSeed on.
 template <const auto& table, std::size_t kFirstSeed = 0>
@@ -66,6 +74,8 @@ const IndexedTable kTables[] = {
      find_entry<InnerDifferences::rows>, is_name_of_row<InnerDifferences::rows>},
     {"ShortNames", kShortNames, std::size(kShortNames), find_entry<kShortNames>,
      is_name_of_row<kShortNames>},
+    {"LengthsRisingByOne", kLengthsRisingByOne, std::size(kLengthsRisingByOne),
+     find_entry<kLengthsRisingByOne>, is_name_of_row<kLengthsRisingByOne>},
     {"TopBitNames", kTopBitNames, std::size(kTopBitNames), find_entry<kTopBitNames>,
      is_name_of_row<kTopBitNames>},
     {"ShippedThenTopBitNames", ShippedThenTopBitNames::rows,

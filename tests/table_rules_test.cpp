@@ -9,7 +9,6 @@ namespace {
 
 using vesk_mapper::kDevNameSize;
 using vesk_mapper::vesk_mapper_entry;
-using vesk_mapper::vesk_mapper_table;
 using vesk_mapper::table_rules::all_endpoint_names;
 using vesk_mapper::table_rules::no_name_is_prefix_of_another;
 
@@ -65,6 +64,15 @@ static_assert(!is_endpoint_name(field("handset__rx")), "a doubled underscore");
 static_assert(!is_endpoint_name(field("hand set_rx")), "a blank");
 static_assert(!is_endpoint_name(field("hand-set_rx")), "a hyphen");
 
+// The ends of each range of word characters are accepted, and their neighbours refused.
+static_assert(is_endpoint_name(field("az_rx")), "'a' and 'z'");
+static_assert(is_endpoint_name(field("a09_rx")), "'0' and '9'");
+static_assert(is_endpoint_name(field("z9_tx")));
+static_assert(!is_endpoint_name(field("a`_rx")), "'`' comes before 'a'");
+static_assert(!is_endpoint_name(field("a{_rx")), "'{' comes after 'z'");
+static_assert(!is_endpoint_name(field("a/_rx")), "'/' comes before '0'");
+static_assert(!is_endpoint_name(field("a:_rx")), "':' comes after '9'");
+
 // Length: three characters or fewer are no name.
 static_assert(!is_endpoint_name(field("_rx")));
 static_assert(!is_endpoint_name(field("rx")));
@@ -93,7 +101,18 @@ static_assert(!no_name_is_prefix_of_another(kPrefix));
 static_assert(!no_name_is_prefix_of_another(kPrefixFirst));
 static_assert(!no_name_is_prefix_of_another(kPrefixApart));
 
-static_assert(all_endpoint_names(vesk_mapper_table) &&
-              no_name_is_prefix_of_another(vesk_mapper_table));
+// The first broken rule names its rows: a bad name its own, a duplicate or prefix both, the
+// prefix first.
+using vesk_mapper::table_rules::first_broken_rule;
+constexpr bool names_rows(vesk_mapper::table_rules::BrokenRule broken, std::size_t row,
+                          std::size_t other_row) {
+  return broken.row == row && broken.other_row == other_row;
+}
+static_assert(names_rows(first_broken_rule(kGood), 3, 3), "none broken: the row count");
+static_assert(names_rows(first_broken_rule(kOneBadName), 1, 1));
+static_assert(names_rows(first_broken_rule(kDuplicate), 0, 2));
+static_assert(names_rows(first_broken_rule(kPrefix), 0, 2));
+static_assert(names_rows(first_broken_rule(kPrefixFirst), 1, 0));
+static_assert(names_rows(first_broken_rule(kPrefixApart), 0, 2));
 
 }  // namespace

@@ -115,6 +115,14 @@ inline constexpr vesk_mapper::vesk_mapper_entry kShortNames[] = {
 static_assert(vesk_mapper::table_rules::all_endpoint_names(kShortNames), "endpoint names");
 static_assert(vesk_mapper::table_rules::no_name_is_prefix_of_another(kShortNames), "unique");
 
+// Names each one character longer than the one before, across the length of a word: the
+// longest last, by one.
+inline constexpr vesk_mapper::vesk_mapper_entry kLengthsRisingByOne[] = {
+    {"a_rx", 1},     {"bb_rx", 2},     {"ccc_rx", 3},     {"dddd_rx", 4},
+    {"eeeee_rx", 5}, {"ffffff_rx", 6}, {"ggggggg_rx", 7}, {"hhhhhhhh_rx", 8}};
+static_assert(vesk_mapper::table_rules::all_endpoint_names(kLengthsRisingByOne), "names");
+static_assert(vesk_mapper::table_rules::no_name_is_prefix_of_another(kLengthsRisingByOne), "ok");
+
 static_assert(kMaxRows == 256, "the generated tables reach 256 rows");
 
 }  // namespace generated
