@@ -13,7 +13,8 @@ source_dir=$1 work=$2
 source "$(dirname "$0")/soong_check.sh"
 
 "$work/soong_check" "$source_dir" || { echo "FAIL: Soong's analysis rejects Android.bp"; exit 1; }
-# A device library that an Android.mk defines is no Soong module; wrapped as the README says, it is.
+# A device library that an Android.mk defines is no Soong module; wrapped as docs/android.md
+# says, it is.
 "$work/soong_check" -prebuilt-dral "$source_dir" ||
   { echo "FAIL: Soong's analysis rejects Android.bp over a cc_prebuilt_library_shared libdral"; exit 1; }
 

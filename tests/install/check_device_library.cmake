@@ -26,7 +26,7 @@ run("configure the device library" ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/insta
 run("build it" ${CMAKE_COMMAND} --build ${WORK_DIR}/device-build)
 run("install it" ${CMAKE_COMMAND} --install ${WORK_DIR}/device-build --prefix ${device})
 
-# As the README builds it: the default build type, warnings as errors, the tests on. Building
+# As the README and docs/packaging.md build it: the default build type, warnings as errors, the tests on. Building
 # lists the tests, which runs them; the suite then runs with no LD_LIBRARY_PATH.
 run("configure libveskmapper against it" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build
   ${cross_args} -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESKMAPPER_WERROR=ON

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
-# Edits a copy of the library's table as the README's "Adding or changing an endpoint" says:
+# Edits a copy of the library's table as docs/editing-the-table.md says:
 # rows appended, the row-count check moved, nothing else. Then builds the name lookup from the
 # copy with each compiler given, with warnings as errors and no other flag, and checks that it
 # answers every row. The rows added are picked to break the index: names of one length that

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
-# Follows the README's steps for adding endpoints on a copy of the project: three rows appended,
-# one longer than the longest name, one shorter than a word, to the library's table (and its
-# row-count check), to the documented table the tests check against, and to the stand-in's
-# numbering. Then builds the copy as the README's test command does and runs its whole suite,
-# less the checks that build the project anew. The copy's path holds a space, as a checkout's
-# may.
+# Follows the steps for adding endpoints (docs/editing-the-table.md) on a copy of the project:
+# three rows appended, one longer than the longest name, one shorter than a word, to the
+# library's table (and its row-count check), to the documented table the tests check against,
+# and to the stand-in's numbering. Then builds the copy as the README's test command does and runs
+# its whole suite, less the checks that build the project anew. The copy's path holds a space, as
+# a checkout's may.
 #
-# usage: check_readme_steps.sh SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
+# usage: check_documented_steps.sh SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
 set -uo pipefail
 
 source_dir=$1 work=$2
@@ -23,9 +23,9 @@ table=$copy/src/endpoint_table.h documented=$copy/tests/support/documented_endpo
 stand_in=$copy/dral/dral_stand_in.cpp
 rows=$(grep -c '^    /\* *[0-9]* \*/ {"' "$table")
 longest=$(sed -n 's|^    /\* *[0-9]* \*/ {"\([^"]*\)".*|\1|p' "$table" | awk '{ print length }' | sort -n | tail -n 1)
-long_name=readme$(printf '9%.0s' $(seq 1 $((longest - 8))))_rx  # one character longer
+long_name=steps$(printf '9%.0s' $(seq 1 $((longest - 7))))_rx  # one character longer
 [ "${#long_name}" -eq $((longest + 1)) ] || { echo "FAIL: no name one longer than $longest"; exit 1; }
-added=("$long_name 201" "rm9_tx 202" "readme9_step_tx 203")
+added=("$long_name 201" "rm9_tx 202" "steps9_check_tx 203")
 
 last=$((rows - 1)) count=$rows table_rows="" documented_rows="" stand_in_rows=""
 for row in "${added[@]}"; do
@@ -50,4 +50,4 @@ done
 step "configure the copy" cmake --preset default -S "$copy" -DVESKMAPPER_PROJECT_CHECKS=OFF "$@"
 step "build it" cmake --build "$copy/build/default"
 step "run its whole suite" ctest --test-dir "$copy/build/default" --output-on-failure -j "$(nproc)"
-echo "ok: the README's steps add $count - $rows rows, and the suite passes"
+echo "ok: the documented steps add $count - $rows rows, and the suite passes"
