@@ -14,7 +14,9 @@ if(VESKMAPPER_FUZZ)
   add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 if(VESKMAPPER_COVERAGE)
-  add_compile_options(--coverage)
+  # Atomic counters: the tests call the lookups from many threads at once, and racing updates
+  # leave counts that gcov cannot read.
+  add_compile_options(--coverage -fprofile-update=atomic)
   add_link_options(--coverage)
 endif()
 # An instrumented library leans on a runtime in the executable and imports what that runtime
