@@ -76,12 +76,25 @@ constexpr bool is_prefix(const char* prefix, const char* name) {
   return length <= length_of(name) && compare_bytes(prefix, name, length) == 0;
 }
 
+// Two rows of a table, or {rows, rows} for none: where a rule is broken, or which names the
+// index search could not part.
+struct RowPair {
+  size_t row;
+  size_t other_row;
+};
+
+// The first row whose name is no endpoint name, or kRows.
+template <size_t kRows>
+constexpr size_t first_row_with_no_endpoint_name(const vesk_mapper_entry (&table)[kRows]) {
+  for (size_t row = 0; row < kRows; ++row) {
+    if (!is_endpoint_name(table[row].dev_name)) return row;
+  }
+  return kRows;
+}
+
 template <size_t kRows>
 constexpr bool all_endpoint_names(const vesk_mapper_entry (&table)[kRows]) {
-  for (const auto& entry : table) {
-    if (!is_endpoint_name(entry.dev_name)) return false;
-  }
-  return true;
+  return first_row_with_no_endpoint_name(table) == kRows;
 }
 
 // The row numbers in the order of their names, merge-sorted: few enough comparisons for the
@@ -114,28 +127,11 @@ constexpr RowOrder<kRows> rows_by_name(const vesk_mapper_entry (&table)[kRows]) 
   return order;
 }
 
-// In name order, a name that is a prefix of another (or equal to it) comes right before a name
-// that starts with it, so comparing neighbours finds it.
+// A row whose name is a prefix of another row's name (or equal to it), and that row, or
+// {rows, rows}. In name order, such a name comes right before a name that starts with it, so
+// comparing neighbours finds it.
 template <size_t kRows>
-constexpr bool no_name_is_prefix_of_another(const vesk_mapper_entry (&table)[kRows]) {
-  const RowOrder<kRows> order = rows_by_name(table);
-  for (size_t i = 0; i + 1 < kRows; ++i) {
-    if (is_prefix(table[order.rows[i]].dev_name, table[order.rows[i + 1]].dev_name)) return false;
-  }
-  return true;
-}
-
-// The first row that breaks a rule: a name that is no endpoint name (other_row == row), or one
-// equal to or a prefix of the name of other_row. {rows, rows} when every row keeps the rules.
-struct BrokenRule {
-  size_t row;
-  size_t other_row;
-};
-template <size_t kRows>
-constexpr BrokenRule first_broken_rule(const vesk_mapper_entry (&table)[kRows]) {
-  for (size_t row = 0; row < kRows; ++row) {
-    if (!is_endpoint_name(table[row].dev_name)) return {row, row};
-  }
+constexpr RowPair first_prefix_of_another(const vesk_mapper_entry (&table)[kRows]) {
   const RowOrder<kRows> order = rows_by_name(table);
   for (size_t i = 0; i + 1 < kRows; ++i) {
     if (is_prefix(table[order.rows[i]].dev_name, table[order.rows[i + 1]].dev_name)) {
@@ -143,6 +139,20 @@ constexpr BrokenRule first_broken_rule(const vesk_mapper_entry (&table)[kRows]) 
     }
   }
   return {kRows, kRows};
+}
+
+template <size_t kRows>
+constexpr bool no_name_is_prefix_of_another(const vesk_mapper_entry (&table)[kRows]) {
+  return first_prefix_of_another(table).row == kRows;
+}
+
+// The first row that breaks a rule: a name that is no endpoint name (other_row == row), or one
+// equal to or a prefix of the name of other_row. {rows, rows} when every row keeps the rules.
+template <size_t kRows>
+constexpr RowPair first_broken_rule(const vesk_mapper_entry (&table)[kRows]) {
+  const size_t bad_name = first_row_with_no_endpoint_name(table);
+  if (bad_name != kRows) return {bad_name, bad_name};
+  return first_prefix_of_another(table);
 }
 
 // Called only for a table that breaks a rule: the compilers' messages name the rows, through the
@@ -168,7 +178,7 @@ constexpr void row_name_is_a_prefix_of_another() {
 // its rows, and nothing else.
 template <const auto& table>
 constexpr bool keeps_the_rules() {
-  constexpr BrokenRule kBroken = first_broken_rule(table);
+  constexpr RowPair kBroken = first_broken_rule(table);
   if constexpr (kBroken.row == count_of(table)) {
     return true;
   } else {

@@ -250,12 +250,8 @@ constexpr size_t occupied_slots(const Index& index) {
 }
 
 // Two rows whose names hash alike under a seed's keys, or {rows, rows}.
-struct RowPair {
-  size_t row;
-  size_t other_row;
-};
 template <const auto& table>
-constexpr RowPair first_rows_hashing_alike(size_t seed) {
+constexpr table_rules::RowPair first_rows_hashing_alike(size_t seed) {
   IndexOf<table, 1, 8> index{};
   set_keys(seed, index);
   uint64_t hashes[count_of(table)] = {};
@@ -293,7 +289,7 @@ constexpr bool search_succeeded() {
   if constexpr (kFound) {
     return true;
   } else {
-    constexpr RowPair kAlike = first_rows_hashing_alike<table>(kFirstSeed);
+    constexpr table_rules::RowPair kAlike = first_rows_hashing_alike<table>(kFirstSeed);
     if constexpr (kAlike.row != count_of(table)) {
       (void)&rows_hash_alike_under_every_seed<table, kAlike.row, kAlike.other_row>;
     } else {
@@ -313,9 +309,10 @@ constexpr IndexShape shape_of() {
   }
 }
 
-template <const auto& table, typename Index, bool kKeepsTheRules>
+// The index itself where there is one to build; an empty one, never read, where there is not.
+template <const auto& table, typename Index, bool kIndexed>
 constexpr Index index_of(size_t seed) {
-  if constexpr (kKeepsTheRules) {
+  if constexpr (kIndexed) {
     return built_index<table, Index>(seed);
   } else {
     return Index{};
@@ -336,19 +333,19 @@ struct IndexFor {
   static constexpr index_search::IndexShape kShape =
       index_search::shape_of<table, kFirstSeed, kKeepsTheRules>();
   // Where the search fails, its message alone, naming the rows it can.
-  static constexpr bool kBuilt =
+  static constexpr bool kFound =
       index_search::search_succeeded<table, kFirstSeed, (kShape.slots != 0)>();
+  // Only a table that keeps the rules and was searched with success is indexed and proven.
+  static constexpr bool kIndexed = kKeepsTheRules && kFound;
   using Index = NameIndex<words_of(kLongest), (kShape.slots == 0 ? 1 : kShape.buckets),
                           (kShape.slots == 0 ? 8 : kShape.slots), kRows>;
-  static constexpr Index kIndex = index_search::index_of < table, Index,
-                         kKeepsTheRules &&kBuilt > (kShape.seed);
+  static constexpr Index kIndex = index_search::index_of<table, Index, kIndexed>(kShape.seed);
 
   static_assert(kRows < Index::kNoRow, "row numbers fit the index beside kNoRow");
   static_assert(kShortest >= 4, "the hash reads names of four characters or more");
-  static_assert(!(kKeepsTheRules && kBuilt) ||
-                    index_search::every_row_in_its_own_slot<table>(kIndex),
+  static_assert(!kIndexed || index_search::every_row_in_its_own_slot<table>(kIndex),
                 "every name hashes to a slot of its own");
-  static_assert(!(kKeepsTheRules && kBuilt) || index_search::occupied_slots(kIndex) == kRows,
+  static_assert(!kIndexed || index_search::occupied_slots(kIndex) == kRows,
                 "no two names share a slot");
 };
 

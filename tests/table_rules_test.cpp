@@ -104,7 +104,7 @@ static_assert(!no_name_is_prefix_of_another(kPrefixApart));
 // The first broken rule names its rows: a bad name its own, a duplicate or prefix both, the
 // prefix first.
 using vesk_mapper::table_rules::first_broken_rule;
-constexpr bool names_rows(vesk_mapper::table_rules::BrokenRule broken, std::size_t row,
+constexpr bool names_rows(vesk_mapper::table_rules::RowPair broken, std::size_t row,
                           std::size_t other_row) {
   return broken.row == row && broken.other_row == other_row;
 }
