@@ -14,6 +14,7 @@ source_dir=$1 work=$2
 shift 2
 copy="$work/project copy"
 step() { echo "-- $1"; shift; "$@" || { echo "FAIL: $*"; exit 1; }; }
+source "$(dirname "$0")/table_rows.sh"
 
 rm -rf "$work" && mkdir -p "$copy" || exit 1
 step "copy the sources" tar -C "$source_dir" --exclude=./build --exclude=./.git -cf "$work/sources.tar" .
@@ -21,24 +22,22 @@ step "unpack them" tar -C "$copy" -xf "$work/sources.tar"
 
 table=$copy/src/endpoint_table.h documented=$copy/tests/support/documented_endpoints.h
 stand_in=$copy/dral/dral_stand_in.cpp
-rows=$(grep -c '^    /\* *[0-9]* \*/ {"' "$table")
-longest=$(sed -n 's|^    /\* *[0-9]* \*/ {"\([^"]*\)".*|\1|p' "$table" | awk '{ print length }' | sort -n | tail -n 1)
+rows=$(table_rows "$table")
+longest=$(table_names "$table" | awk '{ print length }' | sort -n | tail -n 1)
 long_name=steps$(printf '9%.0s' $(seq 1 $((longest - 7))))_rx  # one character longer
 [ "${#long_name}" -eq $((longest + 1)) ] || { echo "FAIL: no name one longer than $longest"; exit 1; }
 added=("$long_name 201" "rm9_tx 202" "steps9_check_tx 203")
 
-last=$((rows - 1)) count=$rows table_rows="" documented_rows="" stand_in_rows=""
+count=$rows documented_rows="" stand_in_rows=""
 for row in "${added[@]}"; do
   name=${row% *} id=${row#* }
-  table_rows+=$(printf '    /* %d */ {"%s", %s},\\n' "$count" "$name" "$id")
   documented_rows+=$(printf '    {"%s", %s},  // %d\\n' "$name" "$id" "$count")
   stand_in_rows+=$(printf '    "%s",  // %d\\n' "$name" $((100 + count)))
   count=$((count + 1))
 done
 # 1. The library's table: the rows after its last one, and the row-count check moved.
-step "append to the table" sed -i -e "/^    \/\* *$last \*\/ {\"/a\\
-${table_rows%\\n}" -e "s/== $rows, \"the table holds exactly $rows endpoints\"/== $count, \"the table holds exactly $count endpoints\"/" "$table"
-step "move its row-count check" grep -qF "== $count, \"the table holds exactly $count endpoints\"" "$table"
+echo "-- append to the table and move its row-count check"
+append_table_rows "$table" "${added[@]}"
 # 2. The documented table, after its last row.
 step "append to the documented table" sed -i "/^inline constexpr Endpoint kEndpoints\[\] = {/,/^};/ s|^};|${documented_rows%\\n}\n};|" "$documented"
 # 3. The stand-in's numbering, after its last name.

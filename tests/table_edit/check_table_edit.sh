@@ -16,9 +16,9 @@ source_dir=$1 work=$2
 shift 2
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-table_rows() { grep -c '^    /\* *[0-9]* \*/ {"' "$1"; }
+source "$(dirname "$0")/table_rows.sh"
 shipped_rows=$(table_rows "$source_dir/src/endpoint_table.h") || { echo "FAIL: no table rows"; exit 1; }
-mapfile -t shipped_names < <(sed -n 's|^    /\* *[0-9]* \*/ {"\([^"]*\)".*|\1|p' "$source_dir/src/endpoint_table.h")
+mapfile -t shipped_names < <(table_names "$source_dir/src/endpoint_table.h")
 
 # Keeps the rows ("name id") whose name is no name of the table, no prefix of one, and has none
 # as a prefix: rows that can be appended to the table as it is.
@@ -36,21 +36,8 @@ edit() {
   shift
   rm -rf "$copy" && mkdir -p "$copy" && cp "$source_dir"/src/*.h "$source_dir"/src/*.cpp "$copy"/ ||
     { echo "FAIL: cannot copy the sources to $copy"; exit 1; }
-  local table=$copy/endpoint_table.h rows="" count=$shipped_rows last=$((shipped_rows - 1))
-  for row in "$@"; do
-    rows+=$(printf '    /* %d */ {"%s", %s},\\n' "$count" "${row% *}" "${row#* }")
-    count=$((count + 1))
-  done
-  # After the last row of vesk_mapper_table, and the row count where the check states it.
-  local moved="== $count, \"the table holds exactly $count endpoints\""
-  sed -i -e "/^    \/\* *$last \*\/ {\"/a\\
-${rows%\\n}" -e "s/== [0-9]*, \"the table holds exactly [0-9]* endpoints\"/$moved/" "$table" ||
-    { echo "FAIL: cannot edit $table"; exit 1; }
-  grep -qF "$moved" "$table" ||
-    { echo "FAIL: the row-count check of $table was not moved to $count"; exit 1; }
-  [ "$(table_rows "$table")" -eq "$count" ] ||
-    { echo "FAIL: $table does not hold the $count rows appended to it"; exit 1; }
-  echo "$name: $count rows"
+  append_table_rows "$copy/endpoint_table.h" "$@"
+  echo "$name: $(table_rows "$copy/endpoint_table.h") rows"
 }
 
 # build NAME COMPILER: the lookup and answers_every_row.cpp from the copy NAME, run.
