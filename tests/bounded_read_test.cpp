@@ -164,22 +164,24 @@ void expect_found_or_not(const std::string& text, const char* placed) {
       << text;
 }
 
-TEST_F(AfterAGuardPage, ShortNamesAndTheirPrefixesAreReadNoEarlierThanTheirStart) {
+// Both tables with names shorter than a word, each name and prefix placed, terminated, by
+// place_terminated.
+template <typename Place>
+void expect_short_tables_answered(const Place& place_terminated) {
   for (const std::string& text : names_and_prefixes(generated::kShortNames)) {
-    expect_found_or_not<generated::kShortNames>(text, place(text));
+    expect_found_or_not<generated::kShortNames>(text, place_terminated(text));
   }
   for (const std::string& text : names_and_prefixes(generated::kLengthsRisingByOne)) {
-    expect_found_or_not<generated::kLengthsRisingByOne>(text, place(text));
+    expect_found_or_not<generated::kLengthsRisingByOne>(text, place_terminated(text));
   }
 }
 
+TEST_F(AfterAGuardPage, ShortNamesAndTheirPrefixesAreReadNoEarlierThanTheirStart) {
+  expect_short_tables_answered([this](const std::string& text) { return place(text); });
+}
+
 TEST_F(BeforeAGuardPage, ShortNamesAndTheirPrefixesAreReadNoFurtherThanTheirEnd) {
-  for (const std::string& text : names_and_prefixes(generated::kShortNames)) {
-    expect_found_or_not<generated::kShortNames>(text, place(text + '\0'));
-  }
-  for (const std::string& text : names_and_prefixes(generated::kLengthsRisingByOne)) {
-    expect_found_or_not<generated::kLengthsRisingByOne>(text, place(text + '\0'));
-  }
+  expect_short_tables_answered([this](const std::string& text) { return place(text + '\0'); });
 }
 
 TEST_F(AfterAGuardPage, TheLibraryReadsNoByteBeforeAName) {

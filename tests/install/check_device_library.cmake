@@ -21,13 +21,23 @@ set(device ${outside}/dral)
 set(prefix ${WORK_DIR}/prefix)
 set(program ${SOURCE_DIR}/tests/install/device_library_consumer.c)
 
+# The vesk-lookup installed in prefix answers device id 3 by the device library's numbering:
+# bt_sco_rx, vesk ID 22.
+function(answer_by_the_device_library what prefix)
+  run("${what}" ${EMULATOR} ${prefix}/${BINDIR}/vesk-lookup --dev-id 3)
+  if(NOT run_output STREQUAL "3 22\n")
+    message(FATAL_ERROR "vesk-lookup --dev-id 3 answered '${run_output}'")
+  endif()
+endfunction()
+
 run("configure the device library" ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/device_library
   -B ${WORK_DIR}/device-build ${cross_args})
 run("build it" ${CMAKE_COMMAND} --build ${WORK_DIR}/device-build)
 run("install it" ${CMAKE_COMMAND} --install ${WORK_DIR}/device-build --prefix ${device})
 
-# As the README and docs/packaging.md build it: the default build type, warnings as errors, the tests on. Building
-# lists the tests, which runs them; the suite then runs with no LD_LIBRARY_PATH.
+# As the README and docs/packaging.md build it: the default build type, warnings as errors, the
+# tests on. Building lists the tests, which runs them; the suite then runs with no
+# LD_LIBRARY_PATH.
 run("configure libveskmapper against it" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build
   ${cross_args} -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESKMAPPER_WERROR=ON
   -DVESKMAPPER_DRAL_LIBRARY=${device}/lib/libdral.so
@@ -59,10 +69,7 @@ build_with_pkg_config(${prefix} ${program} ${WORK_DIR}/pkg-config-consumer)
 
 set(ENV{LD_LIBRARY_PATH} ${device}/lib)
 run("run the find_package consumer" ${EMULATOR} ${WORK_DIR}/consumer/consumer)
-run("run the installed vesk-lookup" ${EMULATOR} ${prefix}/${BINDIR}/vesk-lookup --dev-id 3)
-if(NOT run_output STREQUAL "3 22\n")
-  message(FATAL_ERROR "vesk-lookup --dev-id 3 answered '${run_output}'")
-endif()
+answer_by_the_device_library("run the installed vesk-lookup" ${prefix})
 set(ENV{LD_LIBRARY_PATH} ${device}/lib:${prefix}/${LIBDIR})
 run("run the pkg-config consumer" ${EMULATOR} ${WORK_DIR}/pkg-config-consumer)
 
@@ -85,11 +92,7 @@ run("no other absolute run path in the installed tree" ${check_run_paths} --inst
 build_with_find_package(${linked} ${program} ${WORK_DIR}/consumer-with-run-path)
 build_with_pkg_config(${linked} ${program} ${WORK_DIR}/pkg-config-consumer-with-run-path
   -Wl,-rpath,${linked}/${LIBDIR})
-run("run the installed vesk-lookup, no LD_LIBRARY_PATH" ${EMULATOR}
-  ${linked}/${BINDIR}/vesk-lookup --dev-id 3)
-if(NOT run_output STREQUAL "3 22\n")
-  message(FATAL_ERROR "vesk-lookup --dev-id 3 answered '${run_output}'")
-endif()
+answer_by_the_device_library("run the installed vesk-lookup, no LD_LIBRARY_PATH" ${linked})
 run("run the find_package consumer, no LD_LIBRARY_PATH" ${EMULATOR}
   ${WORK_DIR}/consumer-with-run-path/consumer)
 run("run the pkg-config consumer, no LD_LIBRARY_PATH" ${EMULATOR}
