@@ -75,7 +75,7 @@ function(veskmapper_warnings target)
 endfunction()
 
 # C++ that needs no C++ library, exceptions or RTTI: what Android builds with stl "none", which
-# puts no C++ standard header on the path (tests/no_cxx_library checks the sources for that).
+# puts no C++ standard header on the path (tests/build checks the sources for that).
 function(veskmapper_no_cxx_runtime target)
   target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti>)
   set_target_properties(${target} PROPERTIES VESKMAPPER_STL none)
