@@ -21,12 +21,10 @@ constexpr size_t length_of(const char* text) {
 
 // memcmp's order over the first size bytes.
 constexpr int compare_bytes(const char* a, const char* b, size_t size) {
-  for (size_t i = 0; i < size; ++i) {
-    const auto left = static_cast<unsigned char>(a[i]);
-    const auto right = static_cast<unsigned char>(b[i]);
-    if (left != right) return left < right ? -1 : 1;
-  }
-  return 0;
+  size_t i = 0;
+  while (i < size && a[i] == b[i]) ++i;
+  if (i == size) return 0;
+  return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
 }
 
 template <bool kFirst, typename First, typename Second>
@@ -38,9 +36,35 @@ struct Choose<false, First, Second> {
   using Type = Second;
 };
 
-template <typename Unsigned>
-constexpr Unsigned largest_value() {
-  return static_cast<Unsigned>(~Unsigned{0});
+// Row numbers 0 to kRows - 1, in an order.
+template <size_t kRows>
+struct RowOrder {
+  size_t rows[kRows];
+};
+
+// The row numbers sorted so that before(a, b) holds for each row a and the row b after it,
+// merge-sorted: n log n comparisons, few enough for the compiler to sort hundreds of rows within
+// its default limits.
+template <size_t kRows, typename Before>
+constexpr RowOrder<kRows> sorted_rows(const Before& before) {
+  RowOrder<kRows> order{};
+  for (size_t i = 0; i < kRows; ++i) order.rows[i] = i;
+  for (size_t width = 1; width < kRows; width *= 2) {
+    RowOrder<kRows> merged{};
+    for (size_t low = 0; low < kRows; low += 2 * width) {
+      const size_t middle = low + width < kRows ? low + width : kRows;
+      const size_t high = low + 2 * width < kRows ? low + 2 * width : kRows;
+      size_t left = low;
+      size_t right = middle;
+      for (size_t out = low; out < high; ++out) {
+        const bool take_left =
+            right == high || (left < middle && before(order.rows[left], order.rows[right]));
+        merged.rows[out] = take_left ? order.rows[left++] : order.rows[right++];
+      }
+    }
+    order = merged;
+  }
+  return order;
 }
 
 }  // namespace vesk_mapper

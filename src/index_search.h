@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
-// What the compiler runs to build the name index of a table (name_index.h): it draws keys from
-// a sequence of seeds and tries shapes until every name hashes to a slot of its own, then
-// proves the index it built, so an edit of the table that keeps its rules builds with no other
-// change. None of this runs in a lookup.
+// What the compiler runs to build the name index of a table (name_index.h), and to prove it.
+// None of this runs in a lookup.
 //
-// Each seed is tried in a constant evaluation of its own, and the search stops at the first that
-// works, so that tables of a few hundred names stay within the compilers' default limits. Two
-// rows share a bucket and slot hash for at most 2^-31 + 2^(1-b) of uniform keys, b being the
-// bits of both (name_index.h), so a shape with room to spare takes few seeds, whatever the names.
+// It picks the first offset at which the sampled word, with the last word, tells every row from
+// every other; then it draws keys from a few seeds for a few shapes until every row has a slot
+// of its own. For keys that differ, two rows share a bucket and slot hash for at most
+// 2^-32 + 2^(1-b) of uniform keys, b being the bits of both (name_index.h), so a shape with room
+// to spare takes few seeds, whatever the names. Where no offset parts the rows, or no seed tried
+// gives each a slot, the lookup searches the rows in name order instead: every table that keeps
+// the rules builds, and the tries are few enough to build hundreds of rows in a second or two.
 #ifndef VESKMAPPER_SRC_INDEX_SEARCH_H_
 #define VESKMAPPER_SRC_INDEX_SEARCH_H_
 
@@ -17,14 +18,14 @@
 #include "constexpr_helpers.h"
 #include "endpoint_table.h"
 #include "name_index.h"
+#include "table_rules.h"
 
 namespace vesk_mapper {
 namespace index_search {
 
-// The search's bounds: seeds tried for each shape, and how far the slots may grow past the
-// smallest power of two that holds every row.
-inline constexpr size_t kSeedsPerShape = 64;
-inline constexpr size_t kMaxGrowth = 4;
+// Seeds tried for each shape: with room to spare, the first nearly always does.
+inline constexpr size_t kSeedsPerShape = 8;
+inline constexpr size_t kNone = ~size_t{0};
 
 // The search's pseudo-random sequence: splitmix64's output number n.
 constexpr uint64_t splitmix64(uint64_t n) {
@@ -34,45 +35,130 @@ constexpr uint64_t splitmix64(uint64_t n) {
   return z ^ (z >> 31);
 }
 
-// Seed number seed's keys: each word's two NH keys from one output of the sequence, the
-// multiplier from another, none shared with another seed.
-inline constexpr size_t kOutputsPerSeed = 16;
-static_assert(words_of(kDevNameSize - 1) + 1 <= kOutputsPerSeed, "a seed's outputs hold its keys");
-
+// Seed number seed's keys and multiplier: three outputs of the sequence, none shared with
+// another seed.
 template <typename Index>
 constexpr void set_keys(size_t seed, Index& index) {
-  for (size_t word = 0; word < count_of(index.keys); ++word) {
-    index.keys[word] = splitmix64(seed * kOutputsPerSeed + word);
-  }
-  index.multiplier = splitmix64(seed * kOutputsPerSeed + kOutputsPerSeed - 1) | 1;
+  index.keys[0] = splitmix64(3 * seed);
+  index.keys[1] = splitmix64(3 * seed + 1);
+  index.multiplier = splitmix64(3 * seed + 2) | 1;
 }
 
-template <size_t kRows>
-constexpr size_t shortest_name(const vesk_mapper_entry (&table)[kRows]) {
+template <typename Table>
+constexpr size_t shortest_name() {
   size_t shortest = kDevNameSize;
-  for (const auto& entry : table) {
-    const size_t length = length_of(entry.dev_name);
-    if (length < shortest) shortest = length;
+  for (const auto& entry : Table::rows) {
+    if (length_of(entry.dev_name) < shortest) shortest = length_of(entry.dev_name);
   }
   return shortest;
 }
 
-template <size_t kRows>
-constexpr size_t longest_name(const vesk_mapper_entry (&table)[kRows]) {
+template <typename Table>
+constexpr size_t longest_name() {
   size_t longest = 0;
-  for (const auto& entry : table) {
-    const size_t length = length_of(entry.dev_name);
-    if (length > longest) longest = length;
+  for (const auto& entry : Table::rows) {
+    if (length_of(entry.dev_name) > longest) longest = length_of(entry.dev_name);
   }
   return longest;
+}
+
+constexpr size_t bit_ceil(size_t n) {
+  size_t power = 1;
+  while (power < n) power *= 2;
+  return power;
+}
+
+// The length of each row's name, found once for every key read from it.
+template <size_t kRows>
+struct RowLengths {
+  size_t of[kRows];
+};
+template <typename Table>
+constexpr RowLengths<count_of(Table::rows)> lengths_of_rows() {
+  RowLengths<count_of(Table::rows)> made{};
+  for (size_t row = 0; row < count_of(Table::rows); ++row) {
+    made.of[row] = length_of(Table::rows[row].dev_name);
+  }
+  return made;
+}
+template <typename Table>
+inline constexpr RowLengths<count_of(Table::rows)> kLengthsOfRows = lengths_of_rows<Table>();
+
+// The key of each row of Table with this sample offset, as the lookup reads it.
+template <size_t kRows>
+struct RowKeys {
+  NameKey keys[kRows];
+};
+template <typename Table>
+constexpr RowKeys<count_of(Table::rows)> keys_of_rows(size_t sample) {
+  RowKeys<count_of(Table::rows)> made{};
+  for (size_t row = 0; row < count_of(Table::rows); ++row) {
+    made.keys[row] = key_of<ConstantLoad, true>(Table::rows[row].dev_name,
+                                                kLengthsOfRows<Table>.of[row], sample);
+  }
+  return made;
+}
+
+// Keys in the order of their halves, last word first.
+constexpr int compare_keys(const NameKey& a, const NameKey& b) {
+  if (a.last_low != b.last_low) return a.last_low < b.last_low ? -1 : 1;
+  if (a.last_high != b.last_high) return a.last_high < b.last_high ? -1 : 1;
+  if (a.sampled_low != b.sampled_low) return a.sampled_low < b.sampled_low ? -1 : 1;
+  if (a.sampled_high != b.sampled_high) return a.sampled_high < b.sampled_high ? -1 : 1;
+  return 0;
+}
+// Whether no two rows share a key with this sample offset. Each key goes into a table of its
+// own, open-addressed by its hash under the first seed's keys, and meets there only the keys that
+// hash near it: a few comparisons a row rather than a sort.
+template <typename Table>
+constexpr bool keys_differ(size_t sample) {
+  constexpr size_t kRows = count_of(Table::rows);
+  constexpr size_t kSlots = 4 * bit_ceil(kRows);
+  const RowKeys<kRows> made = keys_of_rows<Table>(sample);
+  NameIndex<1, kSlots, kRows> index{};
+  set_keys(0, index);
+  size_t row_in_slot[kSlots] = {};  // the row plus one; 0 for none
+  for (size_t row = 0; row < kRows; ++row) {
+    size_t slot = index.slot_of(index.hash(made.keys[row]));
+    for (; row_in_slot[slot] != 0; slot = (slot + 1) % kSlots) {
+      if (compare_keys(made.keys[row_in_slot[slot] - 1], made.keys[row]) == 0) return false;
+    }
+    row_in_slot[slot] = row + 1;
+  }
+  return true;
+}
+
+// The first sample offset from kSample up to kEnd whose keys tell the rows apart, or kNone;
+// each tried in a constant evaluation of its own.
+template <typename Table, size_t kSample, size_t kEnd>
+constexpr size_t first_sample() {
+  if constexpr (kSample >= kEnd) {
+    return kNone;
+  } else if constexpr (keys_differ<Table>(kSample)) {
+    return kSample;
+  } else {
+    return first_sample<Table, kSample + 1, kEnd>();
+  }
+}
+
+// The sample offset of Table's index, where one is searched for, or kNone. Past the last offset
+// tried, every sampled word is the last word.
+template <typename Table, bool kSearched>
+constexpr size_t sample_of() {
+  if constexpr (kSearched) {
+    constexpr size_t kLongest = longest_name<Table>();
+    return first_sample<Table, 0, (kLongest + 1 > kWord ? kLongest + 2 - kWord : 1)>();
+  } else {
+    return kNone;
+  }
 }
 
 // The smallest displacement that moves every one of a bucket's count rows to a free slot, or
 // kSlots when none does. A displacement moves a bucket's rows together, so two that share a slot
 // hash never part.
-template <size_t kSlots, typename Row>
-constexpr size_t free_displacement(const Row (&row_of_slot)[kSlots], Row no_row, const size_t* rows,
-                                   size_t count, const size_t* slot_hash) {
+template <size_t kSlots>
+constexpr size_t free_displacement(const bool (&taken)[kSlots], const size_t* rows, size_t count,
+                                   const size_t* slot_hash) {
   for (size_t i = 0; i < count; ++i) {
     for (size_t j = 0; j < i; ++j) {
       if (slot_hash[rows[i]] == slot_hash[rows[j]]) return kSlots;
@@ -80,25 +166,35 @@ constexpr size_t free_displacement(const Row (&row_of_slot)[kSlots], Row no_row,
   }
   for (size_t d = 0; d < kSlots; ++d) {
     bool free = true;
-    for (size_t i = 0; i < count && free; ++i) {
-      free = row_of_slot[slot_hash[rows[i]] ^ d] == no_row;
-    }
+    for (size_t i = 0; i < count && free; ++i) free = !taken[slot_hash[rows[i]] ^ d];
     if (free) return d;
   }
   return kSlots;
 }
 
-// Two levels: gives each bucket, larger ones first while most slots are free, the displacement
-// that moves all its rows to free slots; false when some bucket has none.
-template <typename Index, size_t kRows>
-constexpr bool place_buckets(const size_t (&bucket_of)[kRows], const size_t (&slot_hash)[kRows],
-                             Index& index) {
+// Places every row of Table with this seed's keys, or answers false when some rows cannot all be
+// given slots of their own. Two levels: gives each bucket, larger ones first while most slots are
+// free, the displacement that moves all its rows to free slots.
+template <typename Table, typename Index>
+constexpr bool place_rows(size_t seed, size_t sample, Index& index) {
+  constexpr size_t kRows = count_of(Table::rows);
   constexpr size_t kBuckets = Index::kBucketCount;
   constexpr size_t kSlots = Index::kSlotCount;
+  set_keys(seed, index);
+  index.sample = sample;
+  const RowKeys<kRows> made = keys_of_rows<Table>(sample);
+  bool taken[kSlots] = {};
+  size_t bucket_of[kRows] = {};
+  size_t slot_hash[kRows] = {};
   // The rows of each bucket, bucket after bucket: bucket b's are rows[first[b]] up to
   // rows[first[b + 1]].
   size_t first[kBuckets + 1] = {};
-  for (const size_t bucket : bucket_of) ++first[bucket + 1];
+  for (size_t row = 0; row < kRows; ++row) {
+    const uint64_t hash = index.hash(made.keys[row]);
+    bucket_of[row] = index.bucket_of(hash);
+    slot_hash[row] = index.slot_hash(hash);
+    ++first[bucket_of[row] + 1];
+  }
   size_t largest = 0;
   for (size_t bucket = 0; bucket < kBuckets; ++bucket) {
     if (first[bucket + 1] > largest) largest = first[bucket + 1];
@@ -113,10 +209,10 @@ constexpr bool place_buckets(const size_t (&bucket_of)[kRows], const size_t (&sl
     for (size_t bucket = 0; bucket < kBuckets; ++bucket) {
       if (first[bucket + 1] - first[bucket] != size) continue;
       const size_t* members = rows + first[bucket];
-      const size_t d =
-          free_displacement(index.row_of_slot, Index::kNoRow, members, size, slot_hash);
+      const size_t d = free_displacement(taken, members, size, slot_hash);
       if (d == kSlots) return false;
       for (size_t i = 0; i < size; ++i) {
+        taken[slot_hash[members[i]] ^ d] = true;
         index.row_of_slot[slot_hash[members[i]] ^ d] = static_cast<typename Index::Row>(members[i]);
       }
       index.displacement[bucket] = static_cast<typename Index::Displacement>(d);
@@ -125,56 +221,23 @@ constexpr bool place_buckets(const size_t (&bucket_of)[kRows], const size_t (&sl
   return true;
 }
 
-// Places every row of table with this seed's keys, or answers false when some names cannot all
-// be given slots of their own.
-template <const auto& table, typename Index>
-constexpr bool place_rows(size_t seed, Index& index) {
-  constexpr size_t kRows = count_of(table);
-  set_keys(seed, index);
-  for (auto& row : index.row_of_slot) row = Index::kNoRow;
-  size_t bucket_of[kRows] = {};
-  size_t slot_hash[kRows] = {};
-  for (size_t row = 0; row < kRows; ++row) {
-    const char* name = table[row].dev_name;
-    const uint64_t hash = index.hash(name, length_of(name));
-    bucket_of[row] = index.bucket_of(hash);
-    slot_hash[row] = index.slot_hash(hash);
-    if constexpr (Index::kBucketCount == 1) {  // one level: a slot each, or no index
-      if (index.row_of_slot[slot_hash[row]] != Index::kNoRow) return false;
-      index.row_of_slot[slot_hash[row]] = static_cast<typename Index::Row>(row);
-    }
-  }
-  if constexpr (Index::kBucketCount > 1) {
-    return place_buckets(bucket_of, slot_hash, index);
-  } else {
-    return true;
-  }
-}
-
-template <const auto& table, typename Index>
-constexpr bool places_every_row(size_t seed) {
+template <typename Table, typename Index>
+constexpr bool places_every_row(size_t seed, size_t sample) {
   Index index{};
-  return place_rows<table>(seed, index);
+  return place_rows<Table>(seed, sample, index);
 }
 
-inline constexpr size_t kNoSeed = ~size_t{0};
-
-// The first seed from n up to kEnd that places every row in this shape, or kNoSeed.
-template <const auto& table, typename Index, size_t n, size_t kEnd>
+// The first seed from kSeed up to kEnd that places every row in this shape, or kNone; each tried
+// in a constant evaluation of its own.
+template <typename Table, typename Index, size_t kSample, size_t kSeed, size_t kEnd>
 constexpr size_t first_seed() {
-  if constexpr (n == kEnd) {
-    return kNoSeed;
-  } else if constexpr (places_every_row<table, Index>(n)) {
-    return n;
+  if constexpr (kSeed >= kEnd) {
+    return kNone;
+  } else if constexpr (places_every_row<Table, Index>(kSeed, kSample)) {
+    return kSeed;
   } else {
-    return first_seed<table, Index, n + 1, kEnd>();
+    return first_seed<Table, Index, kSample, kSeed + 1, kEnd>();
   }
-}
-
-constexpr size_t bit_ceil(size_t n) {
-  size_t power = 1;
-  while (power < n) power *= 2;
-  return power;
 }
 
 struct IndexShape {
@@ -183,170 +246,122 @@ struct IndexShape {
   size_t seed;
 };
 
-// The shapes tried, smallest first, or {0, 0, kNoSeed} past the last. One level, where a seed
-// may plausibly give every row a slot of its own within kMaxGrowth times the rows (the chance
-// falls as rows^2 / slots grows); then two levels, with about four slots a bucket and half the
-// slots free, which leaves each bucket room to move.
+// The shapes tried, likeliest first, or {0, 0, kNone} past the last. For a small table, one level
+// with four slots a row or more, where a seed gives every row a slot of its own often enough (the
+// chance falls as rows^2 / slots grows) and a lookup reads no displacement; then two levels,
+// with about four slots a bucket and half the slots free, which leaves each bucket room to move.
 constexpr IndexShape shape_number(size_t rows, size_t k) {
   const size_t least = bit_ceil(rows < 8 ? 8 : rows);
-  const IndexShape one_level[] = {
-      {1, least, kNoSeed}, {1, 2 * least, kNoSeed}, {1, kMaxGrowth * least, kNoSeed}};
-  const IndexShape two_levels[] = {{least / 2, 2 * least, kNoSeed},
-                                   {least, kMaxGrowth * least, kNoSeed}};
-  const size_t one_level_count = rows * rows <= 16 * kMaxGrowth * least ? 3 : 0;
-  if (k < one_level_count) return one_level[k];
-  if (k - one_level_count < 2) return two_levels[k - one_level_count];
-  return {0, 0, kNoSeed};
+  const IndexShape shapes[] = {
+      {1, 4 * least, kNone}, {least / 2, 2 * least, kNone}, {least, 4 * least, kNone}};
+  const size_t skipped = rows * rows <= 16 * least ? 0 : 1;
+  return k + skipped < count_of(shapes) ? shapes[k + skipped] : IndexShape{0, 0, kNone};
 }
 
-template <const auto& table, size_t kBuckets, size_t kSlots>
-using IndexOf = NameIndex<words_of(longest_name(table)), kBuckets, kSlots, count_of(table)>;
+template <typename Table, size_t kBuckets, size_t kSlots>
+using IndexOf = NameIndex<kBuckets, kSlots, count_of(Table::rows)>;
 
-// The first shape and seed that index table, or {0, 0, kNoSeed}.
-template <const auto& table, size_t kFirstSeed, size_t k = 0>
+// The first shape and seed that index Table with this sample offset, or {0, 0, kNone}.
+template <typename Table, size_t kSample, size_t kSeeds, size_t k = 0>
 constexpr IndexShape find_shape() {
-  constexpr IndexShape kShape = shape_number(count_of(table), k);
-  if constexpr (kShape.slots == 0) {
-    return kShape;
+  constexpr IndexShape kShape = shape_number(count_of(Table::rows), k);
+  if constexpr (kShape.slots == 0 || kSample == kNone) {
+    return {0, 0, kNone};
   } else {
-    using Index = IndexOf<table, kShape.buckets, kShape.slots>;
+    using Index = IndexOf<Table, kShape.buckets, kShape.slots>;
     // cppcheck-suppress internalAstError ; it reads the template arguments as comparisons
-    constexpr size_t kSeed = first_seed<table, Index, kFirstSeed, kFirstSeed + kSeedsPerShape>();
-    if constexpr (kSeed != kNoSeed) {
+    constexpr size_t kSeed = first_seed<Table, Index, kSample, 0, kSeeds>();
+    if constexpr (kSeed != kNone) {
       return {kShape.buckets, kShape.slots, kSeed};
     } else {
-      return find_shape<table, kFirstSeed, k + 1>();
+      return find_shape<Table, kSample, kSeeds, k + 1>();
     }
   }
 }
 
-// The index of table in this shape with this seed's keys. A free function rather than a member
-// of IndexFor, whose static members it initialises: a class is incomplete in its own
-// initialisers.
-template <const auto& table, typename Index>
-constexpr Index built_index(size_t seed) {
+// The index built, where there is one; an empty one, never read, where there is not. A free
+// function rather than a member of IndexFor, whose static members it initialises: a class is
+// incomplete in its own initialisers.
+template <typename Table, typename Index, bool kIndexed>
+constexpr Index built_index(size_t seed, size_t sample) {
   Index index{};
-  place_rows<table>(seed, index);
+  if constexpr (kIndexed) place_rows<Table>(seed, sample, index);
   return index;
 }
 
 // The proof, through the lookup's own hash: every row sits in the slot its name hashes to, so
-// no two rows share one.
-template <const auto& table, typename Index>
+// no two rows share one and none is left out.
+template <typename Table, typename Index>
 constexpr bool every_row_in_its_own_slot(const Index& index) {
-  for (size_t row = 0; row < count_of(table); ++row) {
-    const char* name = table[row].dev_name;
-    const size_t slot = index.slot_of(index.hash(name, length_of(name)));
+  for (size_t row = 0; row < count_of(Table::rows); ++row) {
+    const char* name = Table::rows[row].dev_name;
+    const size_t slot =
+        index.slot_of(index.hash(key_of<ConstantLoad, true>(name, length_of(name), index.sample)));
     if (slot >= count_of(index.row_of_slot) || index.row_of_slot[slot] != row) return false;
   }
   return true;
 }
 
-template <typename Index>
-constexpr size_t occupied_slots(const Index& index) {
-  size_t occupied = 0;
-  for (const auto row : index.row_of_slot) occupied += row != Index::kNoRow ? 1 : 0;
-  return occupied;
+// The rows in name order, where the lookup searches them; none where it uses the index.
+template <typename Row, size_t kRows>
+struct RowsByName {
+  Row rows[kRows];
+};
+template <typename Table, typename Row, bool kSearched>
+constexpr RowsByName<Row, kSearched ? count_of(Table::rows) : 1> rows_by_name() {
+  RowsByName<Row, kSearched ? count_of(Table::rows) : 1> made{};
+  if (kSearched) {
+    const auto order = table_rules::rows_by_name(Table::rows);
+    for (size_t i = 0; i < count_of(made.rows); ++i) made.rows[i] = static_cast<Row>(order.rows[i]);
+  }
+  return made;
 }
 
-// Two rows whose names hash alike under a seed's keys, or {rows, rows}.
-template <const auto& table>
-constexpr table_rules::RowPair first_rows_hashing_alike(size_t seed) {
-  IndexOf<table, 1, 8> index{};
-  set_keys(seed, index);
-  uint64_t hashes[count_of(table)] = {};
-  for (size_t row = 0; row < count_of(table); ++row) {
-    hashes[row] = index.hash(table[row].dev_name, length_of(table[row].dev_name));
-    for (size_t other = 0; other < row; ++other) {
-      if (hashes[other] == hashes[row]) return {other, row};
+// The proof of the order the lookup searches: every row once, each name before the next.
+template <typename Table, typename Row, size_t kCount>
+constexpr bool every_row_in_name_order(const Row (&order)[kCount]) {
+  if (kCount != count_of(Table::rows)) return false;
+  for (size_t i = 0; i < kCount; ++i) {
+    if (order[i] >= kCount) return false;
+    if (i > 0 && compare_bytes(Table::rows[order[i - 1]].dev_name, Table::rows[order[i]].dev_name,
+                               kDevNameSize) >= 0) {
+      return false;
     }
   }
-  return {count_of(table), count_of(table)};
-}
-
-// Called only when the search fails: the compilers' messages name the rows, through the
-// template arguments of these.
-template <size_t... kRows>
-inline constexpr bool kRowsTheSearchCannotPart = false;
-
-template <const auto& table, size_t kRow, size_t kOtherRow>
-constexpr void rows_hash_alike_under_every_seed() {
-  static_assert(kRowsTheSearchCannotPart<kRow, kOtherRow>,
-                "these two rows hash alike under the seeds tried: a fault in the hash, to be "
-                "reported with the table, not a limit to raise");
-}
-template <const auto& table, size_t kRows>
-constexpr void no_seed_separates_the_rows() {
-  static_assert(kRowsTheSearchCannotPart<kRows>,
-                "no seed tried gives every name of this table (of this many rows) a slot of its "
-                "own, though no two hash alike: a fault in the search, to be reported with the "
-                "table, not a limit to raise");
-}
-
-// Whether the search found an index; where it did not, why, naming the rows it can.
-template <const auto& table, size_t kFirstSeed, bool kFound>
-constexpr bool search_succeeded() {
-  if constexpr (kFound) {
-    return true;
-  } else {
-    constexpr table_rules::RowPair kAlike = first_rows_hashing_alike<table>(kFirstSeed);
-    if constexpr (kAlike.row != count_of(table)) {
-      (void)&rows_hash_alike_under_every_seed<table, kAlike.row, kAlike.other_row>;
-    } else {
-      (void)&no_seed_separates_the_rows<table, count_of(table)>;
-    }
-    return false;
-  }
-}
-
-// The shape of the index of a table that keeps the rules; a stand-in for one that does not.
-template <const auto& table, size_t kFirstSeed, bool kKeepsTheRules>
-constexpr IndexShape shape_of() {
-  if constexpr (kKeepsTheRules) {
-    return find_shape<table, kFirstSeed>();
-  } else {
-    return {1, 8, 0};
-  }
-}
-
-// The index itself where there is one to build; an empty one, never read, where there is not.
-template <const auto& table, typename Index, bool kIndexed>
-constexpr Index index_of(size_t seed) {
-  if constexpr (kIndexed) {
-    return built_index<table, Index>(seed);
-  } else {
-    return Index{};
-  }
+  return true;
 }
 
 }  // namespace index_search
 
-template <const auto& table, size_t kFirstSeed = 0>
+// What the lookup by name needs of Table (name_index.h), found and proven by the compiler.
+// kSeeds bounds the seeds tried for each shape; with none, the rows are searched in name order.
+template <typename Table, size_t kSeeds = index_search::kSeedsPerShape>
 struct IndexFor {
-  // A table that breaks a rule gets that rule's message alone (endpoint_table.h): nothing below
+  // A table that breaks a rule gets that rule's message alone (table_rules.h): nothing below
   // reads its names, and no search runs.
-  static constexpr bool kKeepsTheRules = table_rules::keeps_the_rules<table>();
-  static constexpr size_t kRows = count_of(table);
-  static constexpr size_t kShortest = kKeepsTheRules ? index_search::shortest_name(table) : 4;
-  static constexpr size_t kLongest = kKeepsTheRules ? index_search::longest_name(table) : 4;
+  static constexpr bool kKeepsTheRules = table_rules::keeps_the_rules<Table>();
+  static constexpr size_t kRows = count_of(Table::rows);
+  static constexpr size_t kShortest = kKeepsTheRules ? index_search::shortest_name<Table>() : 4;
+  static constexpr size_t kLongest = kKeepsTheRules ? index_search::longest_name<Table>() : 4;
 
+  static constexpr size_t kSample = index_search::sample_of < Table,
+                          kKeepsTheRules &&kSeeds != 0 > ();
   static constexpr index_search::IndexShape kShape =
-      index_search::shape_of<table, kFirstSeed, kKeepsTheRules>();
-  // Where the search fails, its message alone, naming the rows it can.
-  static constexpr bool kFound =
-      index_search::search_succeeded<table, kFirstSeed, (kShape.slots != 0)>();
-  // Only a table that keeps the rules and was searched with success is indexed and proven.
-  static constexpr bool kIndexed = kKeepsTheRules && kFound;
-  using Index = NameIndex<words_of(kLongest), (kShape.slots == 0 ? 1 : kShape.buckets),
-                          (kShape.slots == 0 ? 8 : kShape.slots), kRows>;
-  static constexpr Index kIndex = index_search::index_of<table, Index, kIndexed>(kShape.seed);
+      index_search::find_shape<Table, kSample, kSeeds>();
+  static constexpr bool kIndexed = kShape.slots != 0;
 
-  static_assert(kRows < Index::kNoRow, "row numbers fit the index beside kNoRow");
-  static_assert(kShortest >= 4, "the hash reads names of four characters or more");
-  static_assert(!kIndexed || index_search::every_row_in_its_own_slot<table>(kIndex),
+  using Index = NameIndex<(kIndexed ? kShape.buckets : 1), (kIndexed ? kShape.slots : 8), kRows>;
+  static constexpr Index kIndex =
+      index_search::built_index<Table, Index, kIndexed>(kShape.seed, kSample);
+  static constexpr auto kByName = index_search::rows_by_name < Table, typename Index::Row,
+                        kKeepsTheRules && !kIndexed > ();
+
+  static_assert(kShortest >= 4, "keys are read from names of four characters or more");
+  static_assert(!kIndexed || index_search::every_row_in_its_own_slot<Table>(kIndex),
                 "every name hashes to a slot of its own");
-  static_assert(!kIndexed || index_search::occupied_slots(kIndex) == kRows,
-                "no two names share a slot");
+  static_assert(kIndexed || !kKeepsTheRules ||
+                    index_search::every_row_in_name_order<Table>(kByName.rows),
+                "the rows searched are every row, in name order");
 };
 
 }  // namespace vesk_mapper

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
-// The lookup by name, as it runs at every call: the name's hash picks the one row that could
-// hold it, and one comparison decides. The index that the hash reads (its keys and slots) is
-// found and proven by the compiler for each table (index_search.h); this file needs none of it.
+// The lookup by name, as it runs at every call. Two words of the name (the last, which holds
+// its length, and one at an offset fixed for the table) pick the one row that could hold it, and
+// one comparison decides. The index they read is found and proven by the compiler for each table
+// (index_search.h). A table whose rows no two words can part is searched in name order instead.
 #ifndef VESKMAPPER_SRC_NAME_INDEX_H_
 #define VESKMAPPER_SRC_NAME_INDEX_H_
 
@@ -16,57 +17,55 @@ namespace vesk_mapper {
 
 inline constexpr size_t kWord = sizeof(uint64_t);
 
-// Little-endian loads, written out byte by byte so that they stay constexpr; compilers turn
-// each into one load.
-constexpr uint64_t byte_at(const char* bytes, unsigned i) {
-  return uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
-}
-constexpr uint64_t half_at(const char* bytes) {
-  return byte_at(bytes, 0) | byte_at(bytes, 1) | byte_at(bytes, 2) | byte_at(bytes, 3);
-}
-constexpr uint64_t word_at(const char* bytes) {
-  return half_at(bytes) | (half_at(bytes + 4) << 32);
-}
+// Little-endian loads of four bytes: written out byte by byte for the compiler's search, which
+// runs in constant evaluation, and as one load for the lookup. Both read the same value only on
+// a little-endian machine, as every Android ABI is.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "names are read as little-endian words");
+struct ConstantLoad {
+  static constexpr uint32_t half(const char* bytes) {
+    return uint32_t{static_cast<unsigned char>(bytes[0])} |
+           uint32_t{static_cast<unsigned char>(bytes[1])} << 8 |
+           uint32_t{static_cast<unsigned char>(bytes[2])} << 16 |
+           uint32_t{static_cast<unsigned char>(bytes[3])} << 24;
+  }
+};
+struct RuntimeLoad {
+  static uint32_t half(const char* bytes) {
+    uint32_t half = 0;
+    memcpy(&half, bytes, sizeof half);
+    return half;
+  }
+};
 
-// The words of a name that a hash reads: one word at offsets 0, 8, ... and a last word that
-// ends at the terminator, overlapping the one before; one word made of two overlapping halves
-// for a name shorter than a word. So every byte is read, and nothing outside the name and its
-// terminator.
-constexpr size_t words_of(size_t length) {
-  return length + 1 < kWord ? 1 : (length + kWord) / kWord;
-}
+// What the index reads of a name of this length (four or more): the last word, ending at the
+// terminator, with the length in the terminator's byte, and the word at offset sample, or at the
+// last word's where the name is too short for that. A name shorter than a word is read whole as
+// two overlapping halves, with its length. So nothing outside the name and its terminator is
+// read, and names of different lengths never share a key.
+struct NameKey {
+  uint32_t last_low;
+  uint32_t last_high;
+  uint32_t sampled_low;
+  uint32_t sampled_high;
+};
 
-// One NH term: the word's two 32-bit halves, each plus its own key (the halves of keys) modulo
-// 2^32, multiplied into 64 bits: one 32x32->64 multiply on 32-bit and 64-bit Arm alike.
-constexpr uint64_t nh_term(uint64_t word, uint64_t keys) {
-  const uint64_t low = static_cast<uint32_t>(word + keys);
-  const uint64_t high = static_cast<uint32_t>((word >> 32) + (keys >> 32));
-  return low * high;
-}
-
-// NH over the words of a name of this length (four or more), the last word's terminator byte
-// replaced by the length, two keys a word.
-//
-// Why two distinct names hash alike for a small share of keys only, whatever the table:
-// - The words, with the length in place of the terminator, tell the name: so distinct names
-//   give distinct strings of words, and names of one length strings of one length.
-// - Two distinct strings of the same number of words: NH is 2^-32-almost-universal there, over
-//   uniform keys (UMAC: Black, Halevi, Krawczyk, Krovetz and Rogaway, CRYPTO 1999).
-// - Strings of different numbers of words: fix every key but the longer one's last two. Then
-//   the hashes agree only where (a + k1)(b + k2), two 32-bit factors, equals one value, which
-//   at most 2^33 of the 2^64 key pairs give: a share of 2^-31 at most.
-// No key is special, and no byte of a name escapes a multiply whose both factors are keyed.
-constexpr uint64_t name_hash(const char* name, size_t length, const uint64_t* keys) {
+template <typename Load, bool kMayBeShort>
+constexpr NameKey key_of(const char* name, size_t length, size_t sample) {
   const size_t size = length + 1;
-  if (size < kWord) {
-    return nh_term(half_at(name) | ((half_at(name + size - 4) | length << 24) << 32), keys[0]);
+  const uint32_t length_byte = static_cast<uint32_t>(length) << 24;
+  if (kMayBeShort && size < kWord) {
+    return {Load::half(name), Load::half(name + size - 4) | length_byte, 0, 0};
   }
-  uint64_t sum = 0;
-  size_t offset = 0;
-  for (; offset + kWord < size; offset += kWord) {
-    sum += nh_term(word_at(name + offset), keys[offset / kWord]);
-  }
-  return sum + nh_term(word_at(name + size - kWord) | uint64_t{length} << 56, keys[offset / kWord]);
+  const size_t last = size - kWord;
+  const char* sampled = name + (sample < last ? sample : last);
+  return {Load::half(name + last), Load::half(name + last + 4) | length_byte, Load::half(sampled),
+          Load::half(sampled + 4)};
+}
+
+// One NH term: a word's two 32-bit halves, each plus its own key (the halves of keys) modulo
+// 2^32, multiplied into 64 bits: one 32x32->64 multiply on 32-bit and 64-bit Arm alike.
+constexpr uint64_t nh_term(uint32_t low, uint32_t high, uint64_t keys) {
+  return uint64_t{static_cast<uint32_t>(low + keys)} * static_cast<uint32_t>(high + (keys >> 32));
 }
 
 constexpr unsigned log2_of(size_t power_of_two) {
@@ -75,33 +74,37 @@ constexpr unsigned log2_of(size_t power_of_two) {
   return bits;
 }
 
-// Holds any value below kLimit, and its type's largest value as "none".
+// Holds any value below kLimit.
 template <size_t kLimit>
-using SmallestIndexType = typename Choose<(kLimit < 0xff), uint8_t, uint16_t>::Type;
+using SmallestIndexType = typename Choose<(kLimit <= 0x100), uint8_t, uint16_t>::Type;
 
-// A name's slot: the top bits of its hash times an odd multiplier pick a bucket and, XORed with
-// the bucket's displacement, a slot (one level: kBuckets is 1, and they pick the slot). For two
-// distinct hashes, those top b bits agree for at most 2^(1-b) of the odd multipliers
-// (multiply-shift: Dietzfelbinger, Hagerup, Katajainen and Penttonen, 1997).
-template <size_t kWords, size_t kBuckets, size_t kSlots, size_t kRows>
+// A key's slot: NH over its two words, two keys a word (UMAC: Black, Halevi, Krawczyk, Krovetz
+// and Rogaway, CRYPTO 1999), then the top bits of that times an odd multiplier pick a bucket
+// and, XORed with the bucket's displacement, a slot (one level: kBuckets is 1, and they pick the
+// slot). For distinct keys, the NH sums agree for at most 2^-32 of the keys, and distinct sums
+// share their top b bits for at most 2^(1-b) of the multipliers (multiply-shift: Dietzfelbinger,
+// Hagerup, Katajainen and Penttonen, 1997). A slot that no row's key picks holds any row: the
+// comparison turns away every name that lands there.
+template <size_t kBuckets, size_t kSlots, size_t kRows>
 struct NameIndex {
   static_assert((kBuckets & (kBuckets - 1)) == 0, "buckets: a power of two");
   static_assert(kSlots >= kBuckets && (kSlots & (kSlots - 1)) == 0, "slots: a power of two");
   using Row = SmallestIndexType<kRows>;
   using Displacement = SmallestIndexType<kSlots>;
-  static constexpr Row kNoRow = largest_value<Row>();
   static constexpr size_t kBucketCount = kBuckets;
   static constexpr size_t kSlotCount = kSlots;
   static constexpr unsigned kBucketBits = log2_of(kBuckets);
   static constexpr unsigned kSlotBits = log2_of(kSlots);
 
-  uint64_t keys[kWords];  // NH's, a pair a word of the longest name, the low half's first
-  uint64_t multiplier;    // odd
+  uint64_t keys[2];     // NH's for the last word and the sampled one, the low half's first
+  uint64_t multiplier;  // odd
+  size_t sample;        // the offset of the sampled word
   Displacement displacement[kBuckets];  // unused with one level
   Row row_of_slot[kSlots];
 
-  constexpr uint64_t hash(const char* name, size_t length) const {
-    return name_hash(name, length, keys);
+  constexpr uint64_t hash(NameKey key) const {
+    return nh_term(key.last_low, key.last_high, keys[0]) +
+           nh_term(key.sampled_low, key.sampled_high, keys[1]);
   }
   constexpr size_t bucket_of(uint64_t hash) const {
     if constexpr (kBuckets == 1) {
@@ -122,55 +125,78 @@ struct NameIndex {
   }
 };
 
-// Whether the first size bytes (four or more) of a and b are equal, read as name_hash reads
-// them, so that nothing outside [0, size) is read.
-inline bool equal_bytes(const char* a, const char* b, size_t size) {
-  if (size < kWord) {
-    return (half_at(a) ^ half_at(b)) == 0 && (half_at(a + size - 4) ^ half_at(b + size - 4)) == 0;
+inline __attribute__((always_inline)) uint64_t word_at(const char* bytes) {
+  uint64_t word = 0;
+  memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The bits in which words 0 to kWords - 1 of a and b differ, each at offset 8 i or, past that,
+// at last: written out word by word, as no compiler at -O2 unrolls a loop of them all.
+template <size_t kWords>
+struct WordsDiffer {
+  static inline __attribute__((always_inline)) uint64_t in(const char* a, const char* b,
+                                                           size_t last) {
+    constexpr size_t kAt = (kWords - 1) * kWord;
+    const size_t offset = kAt < last ? kAt : last;
+    return WordsDiffer<kWords - 1>::in(a, b, last) | (word_at(a + offset) ^ word_at(b + offset));
   }
-  // The last word holds the terminator: most names of another length differ there already.
-  if (word_at(a + size - kWord) != word_at(b + size - kWord)) return false;
-  uint64_t differ = 0;
-  for (size_t i = 0; i + kWord < size; i += kWord) differ |= word_at(a + i) ^ word_at(b + i);
-  return differ == 0;
+};
+template <>
+struct WordsDiffer<0> {
+  static uint64_t in(const char* /*a*/, const char* /*b*/, size_t /*last*/) { return 0; }
+};
+
+// Whether the first size bytes of a and b are equal, size being four or more, and at most
+// kWords words: with the words at 0, 8, ... and the last word, clamped to end at size, so that
+// nothing outside [0, size) is read, and no branch depends on the name. A name shorter than a
+// word is read as two halves.
+template <size_t kWords, bool kMayBeShort>
+inline __attribute__((always_inline)) bool equal_bytes(const char* a, const char* b, size_t size) {
+  if (kMayBeShort && size < kWord) {
+    return RuntimeLoad::half(a) == RuntimeLoad::half(b) &&
+           RuntimeLoad::half(a + size - 4) == RuntimeLoad::half(b + size - 4);
+  }
+  return WordsDiffer<kWords>::in(a, b, size - kWord) == 0;
 }
 
-// Whether name, of this length (four or more), is the name of table's row: the comparison that
-// decides every lookup, whichever row the index picked. Comparing the terminator too makes it a
-// whole-name match.
-template <const auto& table>
-inline bool is_name_of_row(const char* name, size_t length, size_t row) {
-  return equal_bytes(name, table[row].dev_name, length + 1);
-}
-
-// The row of table whose name is name, or nullptr, through Found: the index of table
-// (Found::kIndex) and the lengths of its shortest and longest names (Found::kShortest,
-// Found::kLongest). Reads at most the longest name and the byte after it, and no byte past
-// name's terminator.
-template <const auto& table, typename Found>
-inline const vesk_mapper_entry* find_entry(const char* name) {
+// The row of Table whose name is name, or nullptr, through Found: the lengths of the table's
+// shortest and longest names (Found::kShortest, Found::kLongest), and either its index
+// (Found::kIndex, where Found::kIndexed) or its rows in name order (Found::kByName.rows). Reads at
+// most the longest name and the byte after it, and no byte past name's terminator.
+template <typename Table, typename Found>
+inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const char* name) {
   // A longer name is unknown whatever follows, so no more is read than the longest name and
   // the byte after it. That byte is read on its own, which spares strnlen a second pass over a
   // name of exactly the longest length. A name shorter than the shortest is unknown too, and is
-  // never hashed, whose reads need four bytes or more.
+  // never read as a key, which needs four bytes or more.
   const size_t length = strnlen(name, Found::kLongest);
   if (length < Found::kShortest) return nullptr;
   if (length == Found::kLongest && name[Found::kLongest] != '\0') return nullptr;
-  const auto& index = Found::kIndex;
-  const auto row = index.row_of_slot[index.slot_of(index.hash(name, length))];
-  if (row == index.kNoRow || !is_name_of_row<table>(name, length, row)) return nullptr;
-  return &table[row];
-}
-
-// The lookup by name over table, as the library exports it: 0 and the row's vesk ID through
-// vesk_id (unless it is null) for a name of the table, -1 and nothing stored otherwise.
-template <const auto& table, typename Found>
-inline int32_t vesk_id_of_name(const char* dev_name, int32_t* vesk_id) {
-  if (dev_name == nullptr) return -1;
-  const vesk_mapper_entry* entry = find_entry<table, Found>(dev_name);
-  if (entry == nullptr) return -1;
-  if (vesk_id != nullptr) *vesk_id = entry->vesk_id;
-  return 0;
+  // Comparing the terminator too makes each comparison a whole-name match.
+  if constexpr (Found::kIndexed) {
+    constexpr bool kMayBeShort = Found::kShortest + 1 < kWord;
+    constexpr size_t kWords = (Found::kLongest + kWord) / kWord;
+    const auto& index = Found::kIndex;
+    const NameKey key = key_of<RuntimeLoad, kMayBeShort>(name, length, index.sample);
+    const vesk_mapper_entry& entry = Table::rows[index.row_of_slot[index.slot_of(index.hash(key))]];
+    return equal_bytes<kWords, kMayBeShort>(name, entry.dev_name, length + 1) ? &entry : nullptr;
+  } else {
+    size_t low = 0;
+    size_t high = count_of(Found::kByName.rows);
+    while (low < high) {
+      const size_t middle = low + (high - low) / 2;
+      const vesk_mapper_entry& entry = Table::rows[Found::kByName.rows[middle]];
+      const int order = memcmp(name, entry.dev_name, length + 1);
+      if (order == 0) return &entry;
+      if (order < 0) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    return nullptr;
+  }
 }
 
 }  // namespace vesk_mapper

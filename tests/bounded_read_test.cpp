@@ -157,22 +157,25 @@ const vesk_mapper::vesk_mapper_entry* row_named(
 // The index code over tables with names shorter than a word, which the shipped table has not:
 // a short name is read as two halves, a longer one a word at a time, the last word ending at the
 // terminator. Neither may start before the name or end past its terminator.
-template <const auto& table>
+template <typename Table, std::size_t kSeeds>
 void expect_found_or_not(const std::string& text, const char* placed) {
-  EXPECT_EQ((vesk_mapper::find_entry<table, vesk_mapper::IndexFor<table>>(placed)),
-            row_named(table, text))
+  EXPECT_EQ((vesk_mapper::find_entry<Table, vesk_mapper::IndexFor<Table, kSeeds>>(placed)),
+            row_named(Table::rows, text))
       << text;
 }
 
 // Both tables with names shorter than a word, each name and prefix placed, terminated, by
-// place_terminated.
+// place_terminated, through the index and searched in name order.
 template <typename Place>
 void expect_short_tables_answered(const Place& place_terminated) {
+  constexpr std::size_t kIndexed = vesk_mapper::index_search::kSeedsPerShape;
   for (const std::string& text : names_and_prefixes(generated::kShortNames)) {
-    expect_found_or_not<generated::kShortNames>(text, place_terminated(text));
+    expect_found_or_not<generated::ShortNames, kIndexed>(text, place_terminated(text));
+    expect_found_or_not<generated::ShortNames, 0>(text, place_terminated(text));
   }
   for (const std::string& text : names_and_prefixes(generated::kLengthsRisingByOne)) {
-    expect_found_or_not<generated::kLengthsRisingByOne>(text, place_terminated(text));
+    expect_found_or_not<generated::LengthsRisingByOne, kIndexed>(text, place_terminated(text));
+    expect_found_or_not<generated::LengthsRisingByOne, 0>(text, place_terminated(text));
   }
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
-// The name index and lookup code of the library, built here over the shipped table with two
-// different sets of index parameters and over other tables that keep the table's rules: 100 and
-// 256 names, 256 names of one length that differ only inside, names shorter than a word, and
-// names picked to break a hash of words: differences in the top bits of words only.
+// The name index and lookup code of the library, built here over the shipped table and over
+// other tables that keep the table's rules, each both through its index and searched in name
+// order (the path a table takes when no index is found): 100 and 256 names, 256 names of one
+// length that differ only inside, names shorter than a word, names picked to break a hash of
+// words, and names that no two words of a name can tell apart. Then the proofs, shown rejecting
+// wrong indexes.
 #include "name_index.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,66 +27,85 @@
 namespace {
 
 using vesk_mapper::IndexFor;
-using vesk_mapper::is_name_of_row;
+using vesk_mapper::ShippedTable;
 using vesk_mapper::vesk_mapper_entry;
-using vesk_mapper::vesk_mapper_table;
+using vesk_mapper::index_search::kSeedsPerShape;
 
 using Generated100 = generated::TableOf<100>;
 using Generated256 = generated::TableOf<256>;
+using generated::LengthsRisingByOne;
+using generated::ShortNames;
+using generated::TopBitNames;
 using InnerDifferences = generated::SameLengthInnerDifferences;
 using ShippedThenTopBitNames = generated::ShippedThenTopBitNames;
 using TopByteDifferences = generated::TopByteDifferences;
-using generated::kLengthsRisingByOne;
-using generated::kShortNames;
-using generated::kTopBitNames;
+using ShippedThenEleven = generated::ShippedThenEleven;
 
 // The lengths the lookup bounds its reads by, where the extreme name comes last by one character.
 constexpr vesk_mapper_entry kShortestLast[] = {{"ccc_rx", 1}, {"bb_rx", 2}, {"a_rx", 3}};
-static_assert(IndexFor<kLengthsRisingByOne>::kLongest == 11);
-static_assert(IndexFor<kLengthsRisingByOne>::kShortest == 4);
-static_assert(IndexFor<kShortestLast>::kShortest == 4);
-static_assert(IndexFor<kShortestLast>::kLongest == 6);
+struct ShortestLast {
+  static constexpr const auto& rows = kShortestLast;
+};
+static_assert(IndexFor<LengthsRisingByOne>::kLongest == 11);
+static_assert(IndexFor<LengthsRisingByOne>::kShortest == 4);
+static_assert(IndexFor<ShortestLast>::kShortest == 4);
+static_assert(IndexFor<ShortestLast>::kLongest == 6);
 
-// The library's lookup over table, with its index built from seed number kFirstSeed on.
-template <const auto& table, std::size_t kFirstSeed = 0>
+// Which tables get an index: the shipped one and those whose rows two words tell apart. Names of
+// one length and ending that differ only in bytes a word or more apart are searched in name
+// order, and so is every table when no seed may be tried.
+static_assert(IndexFor<ShippedTable>::kIndexed);
+static_assert(IndexFor<ShippedThenEleven>::kIndexed);
+static_assert(IndexFor<Generated256>::kIndexed);
+static_assert(IndexFor<InnerDifferences>::kIndexed);
+static_assert(!IndexFor<TopByteDifferences>::kIndexed);
+static_assert(!IndexFor<TopBitNames>::kIndexed);
+static_assert(!IndexFor<ShippedTable, 0>::kIndexed);
+
+// The library's lookup over Table, and the comparison that decides it, with at most kSeeds seeds
+// for each shape of index.
+template <typename Table, std::size_t kSeeds>
 const vesk_mapper_entry* find_entry(const char* name) {
-  return vesk_mapper::find_entry<table, IndexFor<table, kFirstSeed>>(name);
+  return vesk_mapper::find_entry<Table, IndexFor<Table, kSeeds>>(name);
+}
+template <typename Table>
+bool is_name_of_row(const char* name, std::size_t length, std::size_t row) {
+  using Found = IndexFor<Table>;
+  return vesk_mapper::equal_bytes<(Found::kLongest + 8) / 8, (Found::kShortest + 1 < 8)>(
+      name, Table::rows[row].dev_name, length + 1);
 }
 
-// Seeds are searched from here for the second set of parameters of the shipped table.
-constexpr std::size_t kOtherFirstSeed = 1000;
-
 struct IndexedTable {
-  const char* label;
+  std::string label;
   const vesk_mapper_entry* rows;
   std::size_t row_count;
   const vesk_mapper_entry* (*find)(const char*);
   bool (*is_name_of_row)(const char*, std::size_t, std::size_t);
 };
 
-const IndexedTable kTables[] = {
-    {"Shipped", vesk_mapper_table, std::size(vesk_mapper_table), find_entry<vesk_mapper_table>,
-     is_name_of_row<vesk_mapper_table>},
-    {"ShippedWithOtherParameters", vesk_mapper_table, std::size(vesk_mapper_table),
-     find_entry<vesk_mapper_table, kOtherFirstSeed>, is_name_of_row<vesk_mapper_table>},
-    {"Generated100", Generated100::rows, std::size(Generated100::rows),
-     find_entry<Generated100::rows>, is_name_of_row<Generated100::rows>},
-    {"Generated256", Generated256::rows, std::size(Generated256::rows),
-     find_entry<Generated256::rows>, is_name_of_row<Generated256::rows>},
-    {"SameLengthInnerDifferences", InnerDifferences::rows, std::size(InnerDifferences::rows),
-     find_entry<InnerDifferences::rows>, is_name_of_row<InnerDifferences::rows>},
-    {"ShortNames", kShortNames, std::size(kShortNames), find_entry<kShortNames>,
-     is_name_of_row<kShortNames>},
-    {"LengthsRisingByOne", kLengthsRisingByOne, std::size(kLengthsRisingByOne),
-     find_entry<kLengthsRisingByOne>, is_name_of_row<kLengthsRisingByOne>},
-    {"TopBitNames", kTopBitNames, std::size(kTopBitNames), find_entry<kTopBitNames>,
-     is_name_of_row<kTopBitNames>},
-    {"ShippedThenTopBitNames", ShippedThenTopBitNames::rows,
-     std::size(ShippedThenTopBitNames::rows), find_entry<ShippedThenTopBitNames::rows>,
-     is_name_of_row<ShippedThenTopBitNames::rows>},
-    {"TopByteDifferences", TopByteDifferences::rows, std::size(TopByteDifferences::rows),
-     find_entry<TopByteDifferences::rows>, is_name_of_row<TopByteDifferences::rows>},
-};
+// Table through its index, where it has one, and searched in name order.
+template <typename Table>
+std::vector<IndexedTable> both_ways(const std::string& label) {
+  return {{label, Table::rows, std::size(Table::rows), find_entry<Table, kSeedsPerShape>,
+           is_name_of_row<Table>},
+          {label + "InNameOrder", Table::rows, std::size(Table::rows), find_entry<Table, 0>,
+           is_name_of_row<Table>}};
+}
+
+std::vector<IndexedTable> tables() {
+  std::vector<IndexedTable> all;
+  for (auto&& ways :
+       {both_ways<ShippedTable>("Shipped"), both_ways<ShippedThenEleven>("ShippedThenEleven"),
+        both_ways<Generated100>("Generated100"), both_ways<Generated256>("Generated256"),
+        both_ways<InnerDifferences>("SameLengthInnerDifferences"),
+        both_ways<ShortNames>("ShortNames"), both_ways<LengthsRisingByOne>("LengthsRisingByOne"),
+        both_ways<TopBitNames>("TopBitNames"),
+        both_ways<ShippedThenTopBitNames>("ShippedThenTopBitNames"),
+        both_ways<TopByteDifferences>("TopByteDifferences")}) {
+    all.insert(all.end(), ways.begin(), ways.end());
+  }
+  return all;
+}
 
 void PrintTo(const IndexedTable& table, std::ostream* out) { *out << table.label; }
 
@@ -131,17 +153,16 @@ TEST_P(Indexed, TheComparisonRejectsEveryNearMissOfARowAgainstThatRow) {
   }
 }
 
-VESKMAPPER_INSTANTIATE_TEST_SUITE_P(Tables, Indexed, ::testing::ValuesIn(kTables),
+VESKMAPPER_INSTANTIATE_TEST_SUITE_P(Tables, Indexed, ::testing::ValuesIn(tables()),
                                     [](const ::testing::TestParamInfo<IndexedTable>& info) {
-                                      return std::string(info.param.label);
+                                      return info.param.label;
                                     });
 
-// Pairs of names picked to defeat a hash: differences only in the top bits of words, in the same
+// Pairs of keys picked to defeat a hash: differences only in the top bits of words, in the same
 // and in opposite directions; words or halves swapped; names of different lengths whose words,
 // read up to the terminator, are the same; names shorter than a word. The search's own seeds
-// must separate each pair: never the same NH sum (which the hash's argument bounds by 2^-31), and
-// the same top eight bits of the slot hash for no more than twice the 2^-7 that multiply-shift
-// allows.
+// must separate each pair: never the same NH sum, and the same top eight bits of the slot hash
+// for no more than twice the 2^-7 that multiply-shift allows.
 TEST(NameHash, TheSearchsOwnSeedsSeparateEveryHardPair) {
   const std::string words = std::string(76, 'w') + "_rx";
   const auto top_bytes = [&words](char byte39, char byte47) {
@@ -150,40 +171,119 @@ TEST(NameHash, TheSearchsOwnSeedsSeparateEveryHardPair) {
     name[47] = byte47;
     return name;
   };
-  const std::pair<std::string, std::string> pairs[] = {
-      {"speaker3_stereo3_left_rx", "speakers_stereos_left_rx"},  // the same direction
-      {"speaker3_stereos_left_rx", "speakers_stereo3_left_rx"},  // opposite directions
-      {"speaker3_stereo3_left_rx", "speaker3_stereos_left_rx"},
-      {top_bytes('a', 'a'), top_bytes('b', 'b')},
-      {top_bytes('a', 'b'), top_bytes('b', 'a')},
-      {top_bytes('a', 'a'), top_bytes('a', 'q')},
-      {"speaker_left_protected_feedback_mono_rx", "speaker_rght_protected_feedback_mono_rx"},
-      {"abcdefghijklmnop_rx", "ijklmnopabcdefgh_rx"},  // two words swapped
-      {"aaaabbbbcccc_rx", "bbbbaaaacccc_rx"},          // two halves swapped
-      {"aaaaaaaaa_rx", "aaaaaaaaaa_rx"},               // the same words, one byte longer
-      {"aaaaaaaaaaaaaaaaa_tx", "aaaaaaaaaaaaaaaaaa_tx"},
-      {"aaa_rx", "aaaa_rx"},  // two halves, then one word
-      {"handset_a_rx", "handset_b_rx"},
-      {"usb_rx", "usb_tx"},
-      {"fm_rx", "fm_tx"},
-      {"b_rx", "c_rx"},
+  // Each pair with the sample offset that tells its two names apart.
+  struct HardPair {
+    std::string a;
+    std::string b;
+    std::size_t sample;
+  };
+  const HardPair pairs[] = {
+      {"speaker3_stereo3_left_rx", "speakers_stereos_left_rx", 0},  // the same direction
+      {"speaker3_stereos_left_rx", "speakers_stereo3_left_rx", 0},  // opposite directions
+      {"speaker3_stereo3_left_rx", "speaker3_stereos_left_rx", 8},
+      {top_bytes('a', 'a'), top_bytes('b', 'b'), 32},
+      {top_bytes('a', 'b'), top_bytes('b', 'a'), 32},
+      {top_bytes('a', 'a'), top_bytes('a', 'q'), 40},
+      {"speaker_left_protected_feedback_mono_rx", "speaker_rght_protected_feedback_mono_rx", 8},
+      {"abcdefghijklmnop_rx", "ijklmnopabcdefgh_rx", 0},  // two words swapped
+      {"aaaabbbbcccc_rx", "bbbbaaaacccc_rx", 0},          // two halves swapped
+      {"aaaaaaaaa_rx", "aaaaaaaaaa_rx", 0},               // the same words, one byte longer
+      {"aaaaaaaaaaaaaaaaa_tx", "aaaaaaaaaaaaaaaaaa_tx", 0},
+      {"aaa_rx", "aaaa_rx", 0},  // two halves, then one word
+      {"handset_a_rx", "handset_b_rx", 0},
+      {"usb_rx", "usb_tx", 0},
+      {"fm_rx", "fm_tx", 0},
+      {"b_rx", "c_rx", 0},
   };
   constexpr std::size_t kSeeds = 4096;
   constexpr std::size_t kSlots = 256;
-  using Index = vesk_mapper::NameIndex<vesk_mapper::words_of(79), 1, kSlots, 2>;
-  for (const auto& [a, b] : pairs) {
+  using Index = vesk_mapper::NameIndex<1, kSlots, 2>;
+  using Load = vesk_mapper::ConstantLoad;
+  for (const HardPair& pair : pairs) {
+    const auto key_a = vesk_mapper::key_of<Load, true>(pair.a.c_str(), pair.a.size(), pair.sample);
+    const auto key_b = vesk_mapper::key_of<Load, true>(pair.b.c_str(), pair.b.size(), pair.sample);
+    ASSERT_NE(vesk_mapper::index_search::compare_keys(key_a, key_b), 0) << pair.a << ", " << pair.b;
     std::size_t same_slot = 0;
     for (std::size_t seed = 0; seed < kSeeds; ++seed) {
       Index index{};
       vesk_mapper::index_search::set_keys(seed, index);
-      const uint64_t hash_a = index.hash(a.c_str(), a.size());
-      const uint64_t hash_b = index.hash(b.c_str(), b.size());
-      ASSERT_NE(hash_a, hash_b) << a << " and " << b << " with seed " << seed;
+      const uint64_t hash_a = index.hash(key_a);
+      const uint64_t hash_b = index.hash(key_b);
+      ASSERT_NE(hash_a, hash_b) << pair.a << " and " << pair.b << " with seed " << seed;
       same_slot += index.slot_of(hash_a) == index.slot_of(hash_b) ? 1 : 0;
     }
     // Multiply-shift's bound is 2 / kSlots; twice that leaves room for chance.
-    EXPECT_LE(same_slot, 4 * kSeeds / kSlots) << a << " and " << b;
+    EXPECT_LE(same_slot, 4 * kSeeds / kSlots) << pair.a << " and " << pair.b;
   }
 }
+
+// The proofs reject a wrong index: two rows swapped, two rows in one slot, a row left out; and a
+// wrong name order: two rows swapped, a row twice. Each is the shipped table's own, changed.
+namespace proofs {
+
+using vesk_mapper::index_search::every_row_in_its_own_slot;
+using vesk_mapper::index_search::every_row_in_name_order;
+using Shipped = IndexFor<ShippedTable>;
+using Index = Shipped::Index;
+
+constexpr std::size_t slot_of_row(const Index& index, std::size_t row) {
+  const char* name = vesk_mapper::vesk_mapper_table[row].dev_name;
+  return index.slot_of(index.hash(vesk_mapper::key_of<vesk_mapper::ConstantLoad, true>(
+      name, vesk_mapper::length_of(name), index.sample)));
+}
+
+constexpr Index with_rows_swapped(std::size_t a, std::size_t b) {
+  Index index = Shipped::kIndex;
+  index.row_of_slot[slot_of_row(index, a)] = static_cast<Index::Row>(b);
+  index.row_of_slot[slot_of_row(index, b)] = static_cast<Index::Row>(a);
+  return index;
+}
+// Every row in slot 0.
+constexpr Index with_rows_in_one_slot() {
+  Index index = Shipped::kIndex;
+  index.multiplier = 0;
+  return index;
+}
+constexpr Index with_row_left_out(std::size_t row) {
+  Index index = Shipped::kIndex;
+  index.row_of_slot[slot_of_row(index, row)] = static_cast<Index::Row>(row == 0 ? 1 : 0);
+  return index;
+}
+
+static_assert(every_row_in_its_own_slot<ShippedTable>(Shipped::kIndex));
+static_assert(!every_row_in_its_own_slot<ShippedTable>(with_rows_swapped(4, 17)));
+static_assert(!every_row_in_its_own_slot<ShippedTable>(with_rows_swapped(0, 1)));
+static_assert(!every_row_in_its_own_slot<ShippedTable>(with_rows_in_one_slot()));
+static_assert(!every_row_in_its_own_slot<ShippedTable>(with_row_left_out(20)));
+static_assert(!every_row_in_its_own_slot<ShippedTable>(with_row_left_out(0)));
+
+using InNameOrder = IndexFor<ShippedTable, 0>;
+using Order = std::remove_const_t<decltype(InNameOrder::kByName)>;
+constexpr Order with_neighbours_swapped(std::size_t i) {
+  Order order = InNameOrder::kByName;
+  const auto row = order.rows[i];
+  order.rows[i] = order.rows[i + 1];
+  order.rows[i + 1] = row;
+  return order;
+}
+constexpr Order with_row_twice(std::size_t i) {
+  Order order = InNameOrder::kByName;
+  order.rows[i + 1] = order.rows[i];
+  return order;
+}
+constexpr Order with_row_out_of_range() {
+  Order order = InNameOrder::kByName;
+  order.rows[0] = std::size(vesk_mapper::vesk_mapper_table);
+  return order;
+}
+
+static_assert(every_row_in_name_order<ShippedTable>(InNameOrder::kByName.rows));
+static_assert(!every_row_in_name_order<ShippedTable>(with_neighbours_swapped(0).rows));
+static_assert(!every_row_in_name_order<ShippedTable>(with_neighbours_swapped(19).rows));
+static_assert(!every_row_in_name_order<ShippedTable>(with_row_twice(0).rows));
+static_assert(!every_row_in_name_order<ShippedTable>(with_row_twice(10).rows));
+static_assert(!every_row_in_name_order<ShippedTable>(with_row_out_of_range().rows));
+
+}  // namespace proofs
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The rules that make the table safe to edit, each shown rejecting a field or table that breaks
 // it and accepting what keeps it. They run in the compiler: a weakened rule fails this build.
+#include "table_rules.h"
+
 #include <cstddef>
 
 #include "endpoint_table.h"

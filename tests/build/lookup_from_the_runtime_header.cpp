@@ -7,25 +7,24 @@ namespace {
 
 using vesk_mapper::vesk_mapper_entry;
 
-constexpr vesk_mapper_entry kTable[] = {{"bt_sco_rx", 22}};
-using Index = vesk_mapper::NameIndex<vesk_mapper::words_of(9), 1, 8, 1>;
+struct OneRow {
+  static constexpr vesk_mapper_entry rows[] = {{"bt_sco_rx", 22}};
+};
+using Index = vesk_mapper::NameIndex<1, 8, 1>;
 
-constexpr Index one_row_index() {
-  Index index{};
-  index.multiplier = 1;
-  for (auto& row : index.row_of_slot) row = Index::kNoRow;
-  index.row_of_slot[index.slot_of(index.hash(kTable[0].dev_name, 9))] = 0;
-  return index;
-}
-
+// Every slot holds the one row.
 struct Found {
   static constexpr size_t kShortest = 9;
   static constexpr size_t kLongest = 9;
-  static constexpr Index kIndex = one_row_index();
+  static constexpr bool kIndexed = true;
+  static constexpr Index kIndex = {{1, 2}, 1, 0, {0}, {0, 0, 0, 0, 0, 0, 0, 0}};
 };
 
 }  // namespace
 
 int32_t vesk_id_of_name(const char* name, int32_t* vesk_id) {
-  return vesk_mapper::vesk_id_of_name<kTable, Found>(name, vesk_id);
+  const vesk_mapper_entry* entry = vesk_mapper::find_entry<OneRow, Found>(name);
+  if (entry == nullptr) return -1;
+  if (vesk_id != nullptr) *vesk_id = entry->vesk_id;
+  return 0;
 }

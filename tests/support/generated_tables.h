@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "endpoint_table.h"
+#include "table_rules.h"
 
 namespace generated {
 
@@ -42,7 +43,8 @@ constexpr vesk_mapper::vesk_mapper_entry entry(std::size_t n) {
   return row;
 }
 
-// Rows make(0) to make(kRows - 1), as a table the index can be built over, held to the rules.
+// Rows make(0) to make(kRows - 1), as a table the index can be built over (a type whose member
+// rows is the table), held to the rules.
 using MakeRow = vesk_mapper::vesk_mapper_entry (*)(std::size_t);
 template <MakeRow make, typename Rows>
 struct Table;
@@ -83,6 +85,9 @@ inline constexpr vesk_mapper::vesk_mapper_entry kTopBitNames[] = {{"speaker3_ste
                                                                   {"speakers_stereo3_left_rx", 4}};
 static_assert(vesk_mapper::table_rules::all_endpoint_names(kTopBitNames), "endpoint names");
 static_assert(vesk_mapper::table_rules::no_name_is_prefix_of_another(kTopBitNames), "unique");
+struct TopBitNames {
+  static constexpr const auto& rows = kTopBitNames;
+};
 
 // The shipped table with those four names after it, as an integrator would append them.
 constexpr vesk_mapper::vesk_mapper_entry shipped_then_top_bit_names(std::size_t n) {
@@ -114,6 +119,9 @@ inline constexpr vesk_mapper::vesk_mapper_entry kShortNames[] = {
     {"lo_rx", 11}, {"hdmi_rx", 12}, {"line_tx", 13}};
 static_assert(vesk_mapper::table_rules::all_endpoint_names(kShortNames), "endpoint names");
 static_assert(vesk_mapper::table_rules::no_name_is_prefix_of_another(kShortNames), "unique");
+struct ShortNames {
+  static constexpr const auto& rows = kShortNames;
+};
 
 // Names each one character longer than the one before, across the length of a word: the
 // longest last, by one.
@@ -122,6 +130,31 @@ inline constexpr vesk_mapper::vesk_mapper_entry kLengthsRisingByOne[] = {
     {"eeeee_rx", 5}, {"ffffff_rx", 6}, {"ggggggg_rx", 7}, {"hhhhhhhh_rx", 8}};
 static_assert(vesk_mapper::table_rules::all_endpoint_names(kLengthsRisingByOne), "names");
 static_assert(vesk_mapper::table_rules::no_name_is_prefix_of_another(kLengthsRisingByOne), "ok");
+struct LengthsRisingByOne {
+  static constexpr const auto& rows = kLengthsRisingByOne;
+};
+
+// Eleven names that keep the rules, appended to the shipped table: picked, against a hash of
+// whole names, so that no seed of a fixed list gave every name a slot of its own.
+inline constexpr vesk_mapper::vesk_mapper_entry kElevenAgainstFixedSeeds[] = {
+    {"ble_pro_32bit_mono_ext_rx", 101},
+    {"headset_fluence_32bit_16bit_4_tx", 102},
+    {"voip_broadside_nb_nb_broadside_tx", 103},
+    {"tv_aux2_wb_agc_tx", 104},
+    {"hdmi_cancel_pro_96k_sense_pro_rx", 105},
+    {"anc_quiet_nb_record_pro_near_rx", 106},
+    {"bt_quiet_main_2_tx", 107},
+    {"bus_camcorder_hifi_latency_feedback_cancel_rx", 108},
+    {"hac_vr_right_fluence_tx", 109},
+    {"fmradio_protected_48k_buffer_broadside_loop_rx", 110},
+    {"telephony_loud_mic_2_hifi_compress_rx", 111}};
+constexpr vesk_mapper::vesk_mapper_entry shipped_then_eleven(std::size_t n) {
+  constexpr std::size_t kShipped = std::size(vesk_mapper::vesk_mapper_table);
+  return n < kShipped ? vesk_mapper::vesk_mapper_table[n] : kElevenAgainstFixedSeeds[n - kShipped];
+}
+using ShippedThenEleven =
+    Table<shipped_then_eleven, std::make_index_sequence<std::size(vesk_mapper::vesk_mapper_table) +
+                                                        std::size(kElevenAgainstFixedSeeds)>>;
 
 static_assert(kMaxRows == 256, "the generated tables reach 256 rows");
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
 # Edits a copy of the library's table as docs/editing-the-table.md says:
-# rows appended, the row-count check moved, nothing else. Then builds the name lookup from the
+# rows appended, the row-count check changed, nothing else. Then builds the name lookup from the
 # copy with each compiler given, with warnings as errors and no other flag, and checks that it
 # answers every row. The rows added are picked to break the index: names of one length that
-# differ only in the top bits of words, names shorter than a word, and enough rows for a table of
-# 256, none of which can clash with the table's own rows, whatever they are. Last, tables that
-# break a rule, and a search that may try no seed or a hash that reads too little, must each
-# fail the build with their own message alone, naming the rows.
+# differ only in the top bits of words, names shorter than a word, names that defeated a fixed
+# list of seeds, names that no two words tell apart, and enough rows for a table of 256, none of
+# which can clash with the table's own rows, whatever they are. A search that may try no seed
+# builds too, searching in name order. Long names sharing a long prefix are checked within half
+# of clang's default constexpr step limit. Last, tables that break a rule, and an index or name
+# order that is wrong, must each fail the build with their own message alone.
 #
 # usage: check_table_edit.sh SOURCE_DIR WORK_DIR CXX_COMPILER...
 set -uo pipefail
@@ -40,22 +42,23 @@ edit() {
   echo "$name: $(table_rows "$copy/endpoint_table.h") rows"
 }
 
-# build NAME COMPILER: the lookup and answers_every_row.cpp from the copy NAME, run.
+# build NAME COMPILER [FLAG...]: the lookup and answers_every_row.cpp from the copy NAME, run.
 build() {
   local copy=$work/$1 compiler=$2 program=$work/$1/answers-$(basename "$2") start end
+  shift 2
   start=$(date +%s%N)
-  if ! "$compiler" -std=c++17 -O2 -Wall -Wextra -Werror -I"$copy" -I"$source_dir/include" \
+  if ! "$compiler" -std=c++17 -O2 -Wall -Wextra -Werror "$@" -I"$copy" -I"$source_dir/include" \
        -I"$source_dir/dral/include" "$copy/get_vesk_id_from_dev_name.cpp" \
        "$source_dir/tests/table_edit/answers_every_row.cpp" -o "$program"; then
-    fail "$1 does not build with $compiler"
+    fail "$(basename "$copy") does not build with $compiler $*"
     return
   fi
   end=$(date +%s%N)
   if ! "$program"; then
-    fail "$1 built with $compiler does not answer every row"
+    fail "$(basename "$copy") built with $compiler does not answer every row"
     return
   fi
-  echo "ok: $1 builds with $(basename "$compiler") in $(((end - start) / 1000000)) ms and answers every row"
+  echo "ok: $(basename "$copy") builds with $(basename "$compiler") $* in $(((end - start) / 1000000)) ms and answers every row"
 }
 
 # refused NAME ERRORS WANT...: the copy NAME fails to compile with every compiler, with ERRORS
@@ -110,15 +113,47 @@ mapfile -t top_bytes < <(for n in $(seq 0 $((256 - shipped_rows - 1))); do
   echo "$(top_byte "${letters:n / 16:1}" "${letters:n % 16:1}") $n"
 done | clear_of_the_table)
 
+# Names that kept a fixed list of seeds from indexing the shipped table with a hash of whole
+# names.
+mapfile -t eleven < <(clear_of_the_table <<EOF
+ble_pro_32bit_mono_ext_rx 60
+headset_fluence_32bit_16bit_4_tx 61
+voip_broadside_nb_nb_broadside_tx 62
+tv_aux2_wb_agc_tx 63
+hdmi_cancel_pro_96k_sense_pro_rx 64
+anc_quiet_nb_record_pro_near_rx 65
+bt_quiet_main_2_tx 66
+bus_camcorder_hifi_latency_feedback_cancel_rx 67
+hac_vr_right_fluence_tx 68
+fmradio_protected_48k_buffer_broadside_loop_rx 69
+telephony_loud_mic_2_hifi_compress_rx 70
+EOF
+)
+# 79-character names sharing their first 74, numbered in their last letters.
+p74=$(printf 'p%.0s' {1..74})
+mapfile -t long_prefix < <(for n in $(seq 0 $((256 - shipped_rows - 1))); do
+  letters=abcdefghijklmnop
+  echo "${p74:0:73}_${letters:n / 16:1}${letters:n % 16:1}_rx $n"
+done | clear_of_the_table)
+
 edit shipped
 edit hard_cases "${hard[@]}"
+edit eleven_against_fixed_seeds "${eleven[@]}"
 edit to_100_rows "${hard[@]}" "${fill[@]:0:$((100 - shipped_rows - ${#hard[@]}))}"
 edit to_256_rows "${hard[@]}" "${fill[@]}"
 edit top_byte_differences "${top_bytes[@]}"
+edit long_shared_prefix "${long_prefix[@]}"
+edit no_seed "${hard[@]}" "${fill[@]}"
+sed -i 's/kSeedsPerShape = [0-9]*/kSeedsPerShape = 0/' "$work/no_seed/index_search.h"
 for compiler in "${compilers[@]}"; do
-  for table in shipped hard_cases to_100_rows to_256_rows top_byte_differences; do
+  for table in shipped hard_cases eleven_against_fixed_seeds to_100_rows to_256_rows \
+      top_byte_differences long_shared_prefix no_seed; do
     build "$table" "$compiler"
   done
+  # Half of the constexpr step limit that clang has by default, as Android 8.0's clangs do.
+  case $(basename "$compiler") in
+    clang*) build long_shared_prefix "$compiler" -fconstexpr-steps=524288 ;;
+  esac
 done
 
 # A broken rule: that rule's message alone, naming the row.
@@ -132,12 +167,14 @@ refused upper_case_name 1 "this row's name is not" "kRowsBreakingTheRule<$((ship
 # row.
 edit name_of_80_characters "${w76}x_rx 1"
 refused name_of_80_characters 2 "initializer-string for .*char" "kRowsBreakingTheRule<$shipped_rows(UL)?>|this row's name is not"
-edit tight_search "${hard[@]}" "${fill[@]}"
-sed -i 's/kSeedsPerShape = [0-9]*/kSeedsPerShape = 0/' "$work/tight_search/index_search.h"
-refused tight_search 1 "a fault in the search, to be reported" \
-  "kRowsTheSearchCannotPart<256(UL)?>"
-edit hash_reads_too_little "${top_bytes[@]:0:2}"
-sed -i 's/  return sum + nh_term(/  return nh_term(/' "$work/hash_reads_too_little/name_index.h"
-refused hash_reads_too_little 1 "a fault in the hash, to be reported" \
-  "kRowsTheSearchCannotPart<[0-9]+(UL)?, [0-9]+(UL)?>"
+# A wrong index or name order stops the build with the proof's message.
+edit wrong_index "${eleven[@]}"
+sed -i 's/= static_cast<typename Index::Row>(members\[i\]);/= static_cast<typename Index::Row>(members[0]);/' \
+  "$work/wrong_index/index_search.h"
+refused wrong_index 1 "every name hashes to a slot of its own"
+edit wrong_name_order "${hard[@]}"
+sed -i -e 's/kSeedsPerShape = [0-9]*/kSeedsPerShape = 0/' \
+  -e 's/static_cast<Row>(order.rows\[i\])/static_cast<Row>(order.rows[i \/ 2])/' \
+  "$work/wrong_name_order/index_search.h"
+refused wrong_name_order 1 "the rows searched are every row, in name order"
 [ "$failures" -eq 0 ] || exit 1
