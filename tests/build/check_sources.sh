@@ -12,6 +12,7 @@ set -uo pipefail
 
 mode=$1 source_dir=$2
 shift 2
+[ "$#" -gt 0 ] || { echo "FAIL: no compiler to check the sources with"; exit 1; }
 failures=0
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
