@@ -24,8 +24,9 @@ constexpr int kExitOutputError = 3;
 constexpr const char kHelpText[] =
     "Usage: vesk-lookup [--] NAME...\n"
     "  or:  vesk-lookup --dev-id [--] ID...\n"
-    "Print \"KEY VESK_ID\" for each audio endpoint NAME (e.g. bt_sco_rx) or, with --dev-id, for\n"
-    "each device id ID of the audio device library, through libveskmapper.\n"
+    "Print \"KEY VESK_ID\" for each audio endpoint NAME (e.g. bt_sco_rx) or, with\n"
+    "--dev-id, for each device id ID of the audio device library, through\n"
+    "libveskmapper.\n"
     "\n"
     "      --dev-id   look up device ids: 32-bit decimal integers (put -- before a\n"
     "                 negative one)\n"
@@ -172,7 +173,7 @@ int refused_option(char** argv) {
   const char* const before = argv[optind - 1];
   if (long_option) {
     if (optopt != 0) return usage_error("option takes no value: %s", quoted(before).text);
-    return usage_error("unknown option %s", quoted(before, strcspn(before, "=")).text);
+    return usage_error("unknown option %s", quoted(before).text);
   }
   const size_t before_size = strlen(before);
   const bool ended_its_cluster = before_size >= 2 && before[0] == '-' && before[1] != '-' &&
@@ -222,7 +223,8 @@ int run(int argc, char** argv, const char*& output) {
 }  // namespace
 
 // A reader that goes away (vesk-lookup ... | head -n 1) ends the tool through SIGPIPE, as it
-// ends other filters; other write errors are reported below.
+// ends other filters; other write errors are reported below, and a message that could not be
+// written gives the same status.
 int main(int argc, char** argv) {
   const char* output = "the answers";
   const int status = run(argc, argv, output);
@@ -233,5 +235,5 @@ int main(int argc, char** argv) {
             write_error != 0 ? strerror(write_error) : "write error");
     return kExitOutputError;
   }
-  return status;
+  return ferror(stderr) != 0 ? kExitOutputError : status;
 }

@@ -57,7 +57,8 @@ usage "--dev-id needs at least one device id" --dev-id
 usage "--dev-id needs at least one device id" --dev-id --
 usage "unknown option '--bogus'" --bogus bt_sco_rx
 usage "unknown option '--bogus'" bt_sco_rx --bogus
-usage "unknown option '--bogus'" --bogus=1
+usage "unknown option '--bogus=1'" --bogus=1
+usage "unknown option '--=3'" --=3
 usage "unknown option '-x'" -x
 usage "unknown option '-x' in '-xy'" -xy
 usage "unknown option '-x' in '-x5'" --dev-id -x5
@@ -84,9 +85,10 @@ for help in --help -h; do
     for option in "--dev-id" "-h, --help" "--version"; do
       grep -Eq "^ +$option  " "$out" || missing+=" $option"
     done
+    wide=$(awk 'length($0) > 80' "$out")
     if [ $status -ne 0 ] || [ "$(head -n 1 "$out")" != "Usage: vesk-lookup [--] NAME..." ] ||
-      [ -n "$missing" ] || [ -s "$err" ]; then
-      echo "FAIL: vesk-lookup ${args[*]}: status $status, no GNU usage on stdout, or no line for:$missing"
+      [ -n "$missing" ] || [ -s "$err" ] || [ -n "$wide" ]; then
+      echo "FAIL: vesk-lookup ${args[*]}: status $status, no GNU usage on stdout, a line over 80 columns ($wide), or no line for:$missing"
       failures=$((failures + 1))
     fi
   done
@@ -122,6 +124,15 @@ for case in "bt_sco_rx:the answers" "--help:the help text" "--version:the versio
   if [ "$status" -ne 3 ] ||
     [ "$(cat "$err")" != "vesk-lookup: cannot write ${case#*:}: No space left on device" ]; then
     echo "FAIL: vesk-lookup ${case%%:*} >/dev/full: status $status, stderr: $(cat "$err")"
+    failures=$((failures + 1))
+  fi
+done
+# A message that cannot be written is an output error too.
+for case in "no_such_rx" "--bogus"; do
+  "${tool[@]}" "$case" >/dev/null 2>/dev/full
+  status=$?
+  if [ "$status" -ne 3 ]; then
+    echo "FAIL: vesk-lookup $case 2>/dev/full: status $status, want 3"
     failures=$((failures + 1))
   fi
 done
