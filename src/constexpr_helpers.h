@@ -36,37 +36,6 @@ struct Choose<false, First, Second> {
   using Type = Second;
 };
 
-// Row numbers 0 to kRows - 1, in an order.
-template <size_t kRows>
-struct RowOrder {
-  size_t rows[kRows];
-};
-
-// The row numbers sorted so that before(a, b) holds for each row a and the row b after it,
-// merge-sorted: n log n comparisons, few enough for the compiler to sort hundreds of rows within
-// its default limits.
-template <size_t kRows, typename Before>
-constexpr RowOrder<kRows> sorted_rows(const Before& before) {
-  RowOrder<kRows> order{};
-  for (size_t i = 0; i < kRows; ++i) order.rows[i] = i;
-  for (size_t width = 1; width < kRows; width *= 2) {
-    RowOrder<kRows> merged{};
-    for (size_t low = 0; low < kRows; low += 2 * width) {
-      const size_t middle = low + width < kRows ? low + width : kRows;
-      const size_t high = low + 2 * width < kRows ? low + 2 * width : kRows;
-      size_t left = low;
-      size_t right = middle;
-      for (size_t out = low; out < high; ++out) {
-        const bool take_left =
-            right == high || (left < middle && before(order.rows[left], order.rows[right]));
-        merged.rows[out] = take_left ? order.rows[left++] : order.rows[right++];
-      }
-    }
-    order = merged;
-  }
-  return order;
-}
-
 }  // namespace vesk_mapper
 
 #endif  // VESKMAPPER_SRC_CONSTEXPR_HELPERS_H_

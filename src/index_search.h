@@ -44,24 +44,6 @@ constexpr void set_keys(size_t seed, Index& index) {
   index.multiplier = splitmix64(3 * seed + 2) | 1;
 }
 
-template <typename Table>
-constexpr size_t shortest_name() {
-  size_t shortest = kDevNameSize;
-  for (const auto& entry : Table::rows) {
-    if (length_of(entry.dev_name) < shortest) shortest = length_of(entry.dev_name);
-  }
-  return shortest;
-}
-
-template <typename Table>
-constexpr size_t longest_name() {
-  size_t longest = 0;
-  for (const auto& entry : Table::rows) {
-    if (length_of(entry.dev_name) > longest) longest = length_of(entry.dev_name);
-  }
-  return longest;
-}
-
 constexpr size_t bit_ceil(size_t n) {
   size_t power = 1;
   while (power < n) power *= 2;
@@ -72,17 +54,37 @@ constexpr size_t bit_ceil(size_t n) {
 template <size_t kRows>
 struct RowLengths {
   size_t of[kRows];
+  size_t shortest;
+  size_t longest;
 };
 template <typename Table>
 constexpr RowLengths<count_of(Table::rows)> lengths_of_rows() {
-  RowLengths<count_of(Table::rows)> made{};
+  RowLengths<count_of(Table::rows)> made{{}, kDevNameSize, 0};
   for (size_t row = 0; row < count_of(Table::rows); ++row) {
-    made.of[row] = length_of(Table::rows[row].dev_name);
+    const size_t length = length_of(Table::rows[row].dev_name);
+    made.of[row] = length;
+    made.shortest = length < made.shortest ? length : made.shortest;
+    made.longest = length > made.longest ? length : made.longest;
   }
   return made;
 }
 template <typename Table>
 inline constexpr RowLengths<count_of(Table::rows)> kLengthsOfRows = lengths_of_rows<Table>();
+
+// The shortest and longest names' lengths where the names are read; 4 where they are not, for a
+// table that breaks a rule.
+struct Extremes {
+  size_t shortest;
+  size_t longest;
+};
+template <typename Table, bool kRead>
+constexpr Extremes extremes() {
+  if constexpr (kRead) {
+    return {kLengthsOfRows<Table>.shortest, kLengthsOfRows<Table>.longest};
+  } else {
+    return {4, 4};
+  }
+}
 
 // The key of each row of Table with this sample offset, as the lookup reads it.
 template <size_t kRows>
@@ -99,14 +101,11 @@ constexpr RowKeys<count_of(Table::rows)> keys_of_rows(size_t sample) {
   return made;
 }
 
-// Keys in the order of their halves, last word first.
-constexpr int compare_keys(const NameKey& a, const NameKey& b) {
-  if (a.last_low != b.last_low) return a.last_low < b.last_low ? -1 : 1;
-  if (a.last_high != b.last_high) return a.last_high < b.last_high ? -1 : 1;
-  if (a.sampled_low != b.sampled_low) return a.sampled_low < b.sampled_low ? -1 : 1;
-  if (a.sampled_high != b.sampled_high) return a.sampled_high < b.sampled_high ? -1 : 1;
-  return 0;
+constexpr bool keys_equal(const NameKey& a, const NameKey& b) {
+  return a.last_low == b.last_low && a.last_high == b.last_high && a.sampled_low == b.sampled_low &&
+         a.sampled_high == b.sampled_high;
 }
+
 // Whether no two rows share a key with this sample offset. Each key goes into a table of its
 // own, open-addressed by its hash under the first seed's keys, and meets there only the keys that
 // hash near it: a few comparisons a row rather than a sort.
@@ -121,7 +120,7 @@ constexpr bool keys_differ(size_t sample) {
   for (size_t row = 0; row < kRows; ++row) {
     size_t slot = index.slot_of(index.hash(made.keys[row]));
     for (; row_in_slot[slot] != 0; slot = (slot + 1) % kSlots) {
-      if (compare_keys(made.keys[row_in_slot[slot] - 1], made.keys[row]) == 0) return false;
+      if (keys_equal(made.keys[row_in_slot[slot] - 1], made.keys[row])) return false;
     }
     row_in_slot[slot] = row + 1;
   }
@@ -146,7 +145,7 @@ constexpr size_t first_sample() {
 template <typename Table, bool kSearched>
 constexpr size_t sample_of() {
   if constexpr (kSearched) {
-    constexpr size_t kLongest = longest_name<Table>();
+    constexpr size_t kLongest = kLengthsOfRows<Table>.longest;
     return first_sample<Table, 0, (kLongest + 1 > kWord ? kLongest + 2 - kWord : 1)>();
   } else {
     return kNone;
@@ -341,11 +340,11 @@ struct IndexFor {
   // reads its names, and no search runs.
   static constexpr bool kKeepsTheRules = table_rules::keeps_the_rules<Table>();
   static constexpr size_t kRows = count_of(Table::rows);
-  static constexpr size_t kShortest = kKeepsTheRules ? index_search::shortest_name<Table>() : 4;
-  static constexpr size_t kLongest = kKeepsTheRules ? index_search::longest_name<Table>() : 4;
+  static constexpr size_t kShortest = index_search::extremes<Table, kKeepsTheRules>().shortest;
+  static constexpr size_t kLongest = index_search::extremes<Table, kKeepsTheRules>().longest;
 
-  static constexpr size_t kSample = index_search::sample_of < Table,
-                          kKeepsTheRules &&kSeeds != 0 > ();
+  static constexpr size_t kSample =
+      index_search::sample_of<Table, (kKeepsTheRules && kSeeds != 0)>();
   static constexpr index_search::IndexShape kShape =
       index_search::find_shape<Table, kSample, kSeeds>();
   static constexpr bool kIndexed = kShape.slots != 0;
@@ -353,8 +352,8 @@ struct IndexFor {
   using Index = NameIndex<(kIndexed ? kShape.buckets : 1), (kIndexed ? kShape.slots : 8), kRows>;
   static constexpr Index kIndex =
       index_search::built_index<Table, Index, kIndexed>(kShape.seed, kSample);
-  static constexpr auto kByName = index_search::rows_by_name < Table, typename Index::Row,
-                        kKeepsTheRules && !kIndexed > ();
+  static constexpr auto kByName =
+      index_search::rows_by_name<Table, typename Index::Row, (kKeepsTheRules && !kIndexed)>();
 
   static_assert(kShortest >= 4, "keys are read from names of four characters or more");
   static_assert(!kIndexed || index_search::every_row_in_its_own_slot<Table>(kIndex),

@@ -148,16 +148,20 @@ struct WordsDiffer<0> {
 };
 
 // Whether the first size bytes of a and b are equal, size being four or more, and at most
-// kWords words: with the words at 0, 8, ... and the last word, clamped to end at size, so that
-// nothing outside [0, size) is read, and no branch depends on the name. A name shorter than a
-// word is read as two halves.
+// kWords words: the last word, ending at size, then the words at 0, 8, ..., each clamped to end
+// at size, so that nothing outside [0, size) is read and no branch but the first depends on the
+// name. A name shorter than a word is read as two halves.
 template <size_t kWords, bool kMayBeShort>
 inline __attribute__((always_inline)) bool equal_bytes(const char* a, const char* b, size_t size) {
   if (kMayBeShort && size < kWord) {
     return RuntimeLoad::half(a) == RuntimeLoad::half(b) &&
            RuntimeLoad::half(a + size - 4) == RuntimeLoad::half(b + size - 4);
   }
-  return WordsDiffer<kWords>::in(a, b, size - kWord) == 0;
+  // The last word holds the terminator: a name of another length, or most misses of this one,
+  // differ there already, and are turned away before the other words are read.
+  const size_t last = size - kWord;
+  if (word_at(a + last) != word_at(b + last)) return false;
+  return WordsDiffer<kWords - 1>::in(a, b, last) == 0;
 }
 
 // The row of Table whose name is name, or nullptr, through Found: the lengths of the table's

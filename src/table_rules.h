@@ -60,19 +60,34 @@ constexpr bool all_endpoint_names(const vesk_mapper_entry (&table)[kRows]) {
   return first_row_with_no_endpoint_name(table) == kRows;
 }
 
-// Whether row a's name sorts no later than row b's, in memcmp's order.
+// The row numbers in the order of their names, merge-sorted: n log n comparisons, few enough for
+// the compiler to check a table of hundreds of names within its default limits.
 template <size_t kRows>
-struct ByName {
-  const vesk_mapper_entry (&table)[kRows];
-  constexpr bool operator()(size_t a, size_t b) const {
-    return compare_bytes(table[a].dev_name, table[b].dev_name, kDevNameSize) <= 0;
-  }
+struct RowOrder {
+  size_t rows[kRows];
 };
-
-// The row numbers in the order of their names.
 template <size_t kRows>
 constexpr RowOrder<kRows> rows_by_name(const vesk_mapper_entry (&table)[kRows]) {
-  return sorted_rows<kRows>(ByName<kRows>{table});
+  RowOrder<kRows> order{};
+  for (size_t i = 0; i < kRows; ++i) order.rows[i] = i;
+  for (size_t width = 1; width < kRows; width *= 2) {
+    RowOrder<kRows> merged{};
+    for (size_t low = 0; low < kRows; low += 2 * width) {
+      const size_t middle = low + width < kRows ? low + width : kRows;
+      const size_t high = low + 2 * width < kRows ? low + 2 * width : kRows;
+      size_t left = low;
+      size_t right = middle;
+      for (size_t out = low; out < high; ++out) {
+        const bool take_left =
+            right == high ||
+            (left < middle && compare_bytes(table[order.rows[left]].dev_name,
+                                            table[order.rows[right]].dev_name, kDevNameSize) <= 0);
+        merged.rows[out] = take_left ? order.rows[left++] : order.rows[right++];
+      }
+    }
+    order = merged;
+  }
+  return order;
 }
 
 // A row whose name is a prefix of another row's name (or equal to it), and that row, or

@@ -202,7 +202,8 @@ TEST(NameHash, TheSearchsOwnSeedsSeparateEveryHardPair) {
   for (const HardPair& pair : pairs) {
     const auto key_a = vesk_mapper::key_of<Load, true>(pair.a.c_str(), pair.a.size(), pair.sample);
     const auto key_b = vesk_mapper::key_of<Load, true>(pair.b.c_str(), pair.b.size(), pair.sample);
-    ASSERT_NE(vesk_mapper::index_search::compare_keys(key_a, key_b), 0) << pair.a << ", " << pair.b;
+    ASSERT_NE(vesk_mapper::index_search::keys_equal(key_a, key_b), true)
+        << pair.a << ", " << pair.b;
     std::size_t same_slot = 0;
     for (std::size_t seed = 0; seed < kSeeds; ++seed) {
       Index index{};
