@@ -7,66 +7,82 @@
 #include "index_search.h"
 #include "name_index.h"
 
+// gperf's generated lookups (bench/CMakeLists.txt), C functions over gperf's own row type.
+struct gperf_row {
+  const char* name;
+  int row;
+};
+#if VESK_BENCH_GPERF
+extern "C" const gperf_row* shipped_gperf_row(const char* str, std::size_t len);
+extern "C" const gperf_row* wide_gperf_row(const char* str, std::size_t len);
+#endif
+
 namespace {
 
 using vesk_mapper::vesk_mapper_entry;
 
+int32_t answer(const vesk_mapper_entry* entry, int32_t* vesk_id) {
+  if (entry == nullptr) return -1;
+  if (vesk_id != nullptr) *vesk_id = entry->vesk_id;
+  return 0;
+}
+
 template <typename Table>
 int32_t scan(const char* dev_name, int32_t* vesk_id) {
   for (const vesk_mapper_entry& entry : Table::rows) {
-    if (std::strcmp(dev_name, entry.dev_name) == 0) {
-      if (vesk_id != nullptr) *vesk_id = entry.vesk_id;
-      return 0;
-    }
+    if (std::strcmp(dev_name, entry.dev_name) == 0) return answer(&entry, vesk_id);
   }
   return -1;
 }
 
 template <typename Table>
-int32_t compare_with(const char* dev_name, std::size_t row, int32_t* vesk_id) {
-  if (std::strncmp(dev_name, Table::rows[row].dev_name, vesk_mapper::kDevNameSize) != 0) return -1;
-  if (vesk_id != nullptr) *vesk_id = Table::rows[row].vesk_id;
-  return 0;
-}
-
-template <typename Table>
 int32_t length_then_compare(const char* dev_name, std::size_t row, int32_t* vesk_id) {
   constexpr std::size_t kLongest = vesk_mapper::IndexFor<Table>::kLongest;
-  const std::size_t length = strnlen(dev_name, kLongest);
-  if (length == kLongest && dev_name[kLongest] != '\0') return -1;
+  const std::size_t length = strnlen(dev_name, kLongest + 1);
+  if (length > kLongest) return -1;
   if (std::memcmp(dev_name, Table::rows[row].dev_name, length + 1) != 0) return -1;
-  if (vesk_id != nullptr) *vesk_id = Table::rows[row].vesk_id;
-  return 0;
+  return answer(&Table::rows[row], vesk_id);
 }
+
+// gperf's lookup wrapped to keep the read bound: no more than the longest name and one byte.
+template <typename Table, const gperf_row* (*kRowOf)(const char*, std::size_t)>
+int32_t through_gperf(const char* dev_name, int32_t* vesk_id) {
+  constexpr std::size_t kLongest = vesk_mapper::IndexFor<Table>::kLongest;
+  const std::size_t length = strnlen(dev_name, kLongest + 1);
+  if (length > kLongest) return -1;
+  const gperf_row* row = kRowOf(dev_name, length);
+  return answer(row == nullptr ? nullptr : &Table::rows[row->row], vesk_id);
+}
+
+#if !VESK_BENCH_GPERF
+const gperf_row* shipped_gperf_row(const char* /*str*/, std::size_t /*len*/) { return nullptr; }
+const gperf_row* wide_gperf_row(const char* /*str*/, std::size_t /*len*/) { return nullptr; }
+#endif
 
 }  // namespace
 
 int32_t plain_scan(const char* dev_name, int32_t* vesk_id) noexcept {
   return scan<vesk_mapper::ShippedTable>(dev_name, vesk_id);
 }
-int32_t floor_compare(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept {
-  return compare_with<vesk_mapper::ShippedTable>(dev_name, row, vesk_id);
+int32_t gperf_lookup(const char* dev_name, int32_t* vesk_id) noexcept {
+  return through_gperf<vesk_mapper::ShippedTable, shipped_gperf_row>(dev_name, vesk_id);
 }
-int32_t strict_floor(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept {
+int32_t bound(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept {
   return length_then_compare<vesk_mapper::ShippedTable>(dev_name, row, vesk_id);
 }
 
 // The library's own lookup, over the wide table.
 int32_t wide_library(const char* dev_name, int32_t* vesk_id) noexcept {
   if (dev_name == nullptr) return -1;
-  const vesk_mapper_entry* entry =
-      vesk_mapper::find_entry<Wide, vesk_mapper::IndexFor<Wide>>(dev_name);
-  if (entry == nullptr) return -1;
-  if (vesk_id != nullptr) *vesk_id = entry->vesk_id;
-  return 0;
+  return answer(vesk_mapper::find_entry<Wide, vesk_mapper::IndexFor<Wide>>(dev_name), vesk_id);
 }
 int32_t wide_plain_scan(const char* dev_name, int32_t* vesk_id) noexcept {
   return scan<Wide>(dev_name, vesk_id);
 }
-int32_t wide_floor_compare(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept {
-  return compare_with<Wide>(dev_name, row, vesk_id);
+int32_t wide_gperf_lookup(const char* dev_name, int32_t* vesk_id) noexcept {
+  return through_gperf<Wide, wide_gperf_row>(dev_name, vesk_id);
 }
-int32_t wide_strict_floor(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept {
+int32_t wide_bound(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept {
   return length_then_compare<Wide>(dev_name, row, vesk_id);
 }
 

@@ -20,19 +20,18 @@ using Wide = generated::TableOf<256>;
 using NameLookup = int32_t (*)(const char* dev_name, int32_t* vesk_id) noexcept;
 using ToldLookup = int32_t (*)(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept;
 
-BENCH_API int32_t plain_scan(const char* dev_name, int32_t* vesk_id) noexcept;  // strcmp each row
-// The floor: strncmp with the row, which finds the name's end and compares in one pass.
-BENCH_API int32_t floor_compare(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept;
-// The strict floor: what any lookup within the read bound pays, told the row: the name's
-// length, bounded by the longest name, then one comparison.
-BENCH_API int32_t strict_floor(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept;
+// The candidates for a table: a strcmp of each row in order; gperf's lookup, its length found
+// within the read bound (where gperf was there to generate it); and the bound, what any lookup
+// within the read bound pays when told the row: the name's length, bounded by the longest name,
+// then one comparison.
+BENCH_API int32_t plain_scan(const char* dev_name, int32_t* vesk_id) noexcept;
+BENCH_API int32_t gperf_lookup(const char* dev_name, int32_t* vesk_id) noexcept;
+BENCH_API int32_t bound(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept;
 
 BENCH_API int32_t wide_library(const char* dev_name, int32_t* vesk_id) noexcept;
 BENCH_API int32_t wide_plain_scan(const char* dev_name, int32_t* vesk_id) noexcept;
-BENCH_API int32_t wide_floor_compare(const char* dev_name, std::size_t row,
-                                     int32_t* vesk_id) noexcept;
-BENCH_API int32_t wide_strict_floor(const char* dev_name, std::size_t row,
-                                    int32_t* vesk_id) noexcept;
+BENCH_API int32_t wide_gperf_lookup(const char* dev_name, int32_t* vesk_id) noexcept;
+BENCH_API int32_t wide_bound(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept;
 
 // The device-id lookup's floor: the same calls to dral_get_device, with the library's own names
 // (as a miss asks about them), in a plain loop; it stores the row.

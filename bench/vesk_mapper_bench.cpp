@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The library's lookups against the candidates of candidates.h, all called through shared
 // objects, over the shipped table and a generated table of 256 names. After Google Benchmark's
-// table it prints each candidate's time as a ratio to its workload's floor: the median where
-// the run has repetitions.
+// table it prints each candidate's time as a ratio to its workload's floor (the bound, for a
+// name): the median where the run has repetitions.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -153,16 +153,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 void register_names(const std::string& table, const std::map<std::string, Workload>& loads,
-                    NameLookup library, NameLookup scan, ToldLookup floor_compare,
-                    ToldLookup strict_floor) {
+                    NameLookup library, NameLookup scan, NameLookup gperf, ToldLookup bound) {
   for (const auto& [workload, cases] : loads) {
     std::string prefix = table;
     prefix.append("/").append(workload);
-    floor_of[prefix] = "strict_floor";
+    floor_of[prefix] = "bound";
     benchmark::RegisterBenchmark((prefix + "/library").c_str(), by_name, library, cases);
     benchmark::RegisterBenchmark((prefix + "/plain_scan").c_str(), by_name, scan, cases);
-    benchmark::RegisterBenchmark((prefix + "/floor").c_str(), told_row, floor_compare, cases);
-    benchmark::RegisterBenchmark((prefix + "/strict_floor").c_str(), told_row, strict_floor, cases);
+#if VESK_BENCH_GPERF
+    benchmark::RegisterBenchmark((prefix + "/gperf").c_str(), by_name, gperf, cases);
+#else
+    static_cast<void>(gperf);
+#endif
+    benchmark::RegisterBenchmark((prefix + "/bound").c_str(), told_row, bound, cases);
   }
 }
 
@@ -180,18 +183,19 @@ int main(int argc, char** argv) {
   static const auto shipped =
       workloads(vesk_mapper::vesk_mapper_table, std::size(vesk_mapper::vesk_mapper_table));
   static const auto wide = workloads(Wide::rows, std::size(Wide::rows));
-  register_names("name", shipped, vesk_mapper_get_vesk_id_from_dev_name, plain_scan, floor_compare,
-                 strict_floor);
-  register_names("wide_name", wide, wide_library, wide_plain_scan, wide_floor_compare,
-                 wide_strict_floor);
+  register_names("name", shipped, vesk_mapper_get_vesk_id_from_dev_name, plain_scan, gperf_lookup,
+                 bound);
+  register_names("wide_name", wide, wide_library, wide_plain_scan, wide_gperf_lookup, wide_bound);
 
   // The library's own names, in table order, as a miss asks about them.
   static std::vector<const char*> names;
   recording = &names;
   vesk_mapper_get_vesk_id_from_dev_id(0, nullptr);
   recording = nullptr;
-  int32_t unused = 1;
-  for (const char* name : names) unused += id_of(name) == unused ? 1 : 0;
+  // An id that no name has: one past the largest.
+  int32_t unused = 0;
+  for (const char* name : names) unused = std::max(unused, id_of(name));
+  ++unused;
   const std::map<std::string, int32_t> dev_ids = {
       {"first_row", id_of(names.front())}, {"last_row", id_of(names.back())}, {"miss", unused}};
   for (const auto& [workload, dev_id] : dev_ids) {
