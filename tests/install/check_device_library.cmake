@@ -12,12 +12,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../project_check.cmake)
 
 # Outside the project's folders, as an integrator's is: CMake adds to a run path only the
 # folders of linked libraries that lie outside the project's source and build folders.
-execute_process(COMMAND mktemp -d RESULT_VARIABLE status OUTPUT_VARIABLE outside
-  OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "mktemp -d failed")
-endif()
-set(device ${outside}/dral)
+set(device ${TEMP_DIR}/dral)
 set(prefix ${WORK_DIR}/prefix)
 set(program ${SOURCE_DIR}/tests/install/device_library_consumer.c)
 
@@ -30,10 +25,26 @@ function(answer_by_the_device_library what prefix)
   endif()
 endfunction()
 
-run("configure the device library" ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/device_library
-  -B ${WORK_DIR}/device-build ${cross_args})
-run("build it" ${CMAKE_COMMAND} --build ${WORK_DIR}/device-build)
-run("install it" ${CMAKE_COMMAND} --install ${WORK_DIR}/device-build --prefix ${device})
+# device_library(NAME PREFIX [OPTION...]): the device library built with OPTIONs, in PREFIX.
+function(device_library name prefix)
+  run("configure the device library${name}" ${CMAKE_COMMAND}
+    -S ${SOURCE_DIR}/tests/install/device_library -B ${WORK_DIR}/device-build${name} ${cross_args}
+    ${ARGN})
+  run("build it" ${CMAKE_COMMAND} --build ${WORK_DIR}/device-build${name})
+  run("install it" ${CMAKE_COMMAND} --install ${WORK_DIR}/device-build${name} --prefix ${prefix})
+endfunction()
+device_library("" ${device})
+
+# Without the SONAME libdral.so, configuring stops and says why.
+device_library(" without a SONAME" ${TEMP_DIR}/no-soname -DDRAL_NO_SONAME=ON)
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build-no-soname
+  ${cross_args} -DVESKMAPPER_DRAL_LIBRARY=${TEMP_DIR}/no-soname/lib/libdral.so
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+string(REGEX REPLACE "[ \n]+" " " flat "${out}")  # CMake wraps its messages
+if(status EQUAL 0 OR NOT flat MATCHES "has the SONAME '', not 'libdral.so'")
+  message(FATAL_ERROR "a device library without a SONAME was not refused (${status}):\n${out}")
+endif()
+message(STATUS "a device library without a SONAME is refused: ok")
 
 # As the README and docs/packaging.md build it: the default build type, warnings as errors, the
 # tests on. Building lists the tests, which runs them; the suite then runs with no
@@ -70,6 +81,18 @@ build_with_pkg_config(${prefix} ${program} ${WORK_DIR}/pkg-config-consumer)
 set(ENV{LD_LIBRARY_PATH} ${device}/lib)
 run("run the find_package consumer" ${EMULATOR} ${WORK_DIR}/consumer/consumer)
 answer_by_the_device_library("run the installed vesk-lookup" ${prefix})
+set(answers ${SOURCE_DIR}/tests/device_library/check_answers.sh
+  ${WORK_DIR}/build/${BINDIR}/device_library_answers ${prefix}/${BINDIR}/vesk-lookup ${EMULATOR})
+run("the installed library and vesk-lookup answer by the first row" ${answers})
+# A device library that numbers the endpoints anew at every call is caught.
+device_library(" that renumbers" ${TEMP_DIR}/renumbers -DDRAL_RENUMBERS=ON)
+set(ENV{LD_LIBRARY_PATH} ${TEMP_DIR}/renumbers/lib)
+execute_process(COMMAND ${answers} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(status EQUAL 0)
+  message(FATAL_ERROR "the answers check passed a device library that renumbers:\n${out}")
+endif()
+message(STATUS "a device library that renumbers fails the answers check: ok")
+set(ENV{LD_LIBRARY_PATH} ${device}/lib)
 set(ENV{LD_LIBRARY_PATH} ${device}/lib:${prefix}/${LIBDIR})
 run("run the pkg-config consumer" ${EMULATOR} ${WORK_DIR}/pkg-config-consumer)
 
@@ -97,4 +120,3 @@ run("run the find_package consumer, no LD_LIBRARY_PATH" ${EMULATOR}
   ${WORK_DIR}/consumer-with-run-path/consumer)
 run("run the pkg-config consumer, no LD_LIBRARY_PATH" ${EMULATOR}
   ${WORK_DIR}/pkg-config-consumer-with-run-path)
-file(REMOVE_RECURSE ${outside})

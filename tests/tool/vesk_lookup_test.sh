@@ -9,8 +9,8 @@ set -uo pipefail
 version=${*: -1}
 tool=("${@:1:$#-1}")
 failures=0
-out=$(mktemp) err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+out=$(mktemp) err=$(mktemp) closed=$(mktemp -u)
+trap 'rm -f "$out" "$err" "$closed"' EXIT
 
 # expect STATUS STDOUT STDERR -- ARGS...
 expect() {
@@ -138,7 +138,6 @@ for case in "no_such_rx" "--bogus"; do
 done
 # A reader that has gone away ends the tool through SIGPIPE, as it ends other filters. The reader
 # closes the pipe, then lets the tool start: no timing decides it.
-closed=$(mktemp -u)
 mkfifo "$closed"
 { read -r _ <"$closed"; "${tool[@]}" bt_sco_rx 2>"$err"; } | { exec 0<&-; echo >"$closed"; }
 status=${PIPESTATUS[0]}
