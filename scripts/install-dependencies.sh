@@ -13,7 +13,7 @@ apt-get install -y -q --no-install-recommends \
   cmake ninja-build g++ clang pkg-config git \
   libgtest-dev googletest libbenchmark-dev \
   g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
-  libclang-rt-14-dev valgrind clang-format clang-tidy cppcheck gcovr man-db mandoc gperf \
+  libclang-rt-14-dev valgrind clang-format clang-tidy cppcheck shellcheck gcovr man-db mandoc gperf \
   abigail-tools blueprint-tools \
   golang-go golang-android-soong-dev golang-github-google-blueprint-dev \
   golang-github-golang-protobuf-1-3-dev

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
-# clang-format, clang-tidy and cppcheck over the project's own sources; fails on any finding.
+# clang-format, clang-tidy and cppcheck over the project's own sources, and shellcheck over its
+# shell scripts; fails on any finding.
 #
 # usage: scripts/static-checks.sh [BUILD_DIR]
 #   BUILD_DIR is a configured build with compile_commands.json (default: build/clang, from
@@ -31,4 +32,8 @@ cppcheck --project="$build/compile_commands.json" --library=googletest --std=c++
   --enable=warning,style,performance,portability --inline-suppr --error-exitcode=1 \
   --suppress=missingIncludeSystem --suppress=useStlAlgorithm \
   --suppress=constParameterCallback --suppress=unusedStructMember -q
+# Each script's sourced files are followed from the script's own folder.
+mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
+echo "shellcheck: ${#scripts[@]} scripts"
+shellcheck --source-path=SCRIPTDIR --external-sources "${scripts[@]}"
 echo "static checks: clean"

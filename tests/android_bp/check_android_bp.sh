@@ -152,6 +152,7 @@ mutant check std_flag "flag -std=c++17 (cppflags) is not known to both of Androi
   "$(in_library 's|^    srcs: \[$|    cppflags: ["-std=c++17"],\n&|')"
 mutant check tool_with_stl "stl none in CMake, not in Android.bp" \
   '/^    name: "vesk-lookup",$/,/^}$/ s|"veskmapper_no_cxx_runtime",|"veskmapper_warnings",|'
+# shellcheck disable=SC2016 # a sed script: $ is its last line
 mutant check newer_module_type "type cc_library_headers is unknown to Android 8.0" \
   '$a cc_library_headers {\n    name: "libveskmapper_headers",\n    vendor: true,\n    export_include_dirs: ["include"],\n}'
 [ "$failures" -eq 0 ] || exit 1

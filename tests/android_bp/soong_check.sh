@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: Apache-2.0
+# shellcheck shell=bash disable=SC2154 # work and source_dir are the sourcing script's
 # Sourced by the Android.bp checks: builds soong/main.go as $work/soong_check, or exits 77 (a
 # skip) with the packages to install when Go or Soong's sources are absent; and defines mutant.
 export GO111MODULE=off GOPATH=/usr/share/gocode GOFLAGS=

@@ -13,7 +13,8 @@
 int main() {
   const auto& rows = documented::kEndpoints;
   int32_t ids[std::size(documented::kEndpoints)] = {};
-  for (std::size_t row = 0; row < std::size(rows); ++row) ids[row] = dral_get_device(rows[row].name);
+  for (std::size_t row = 0; row < std::size(rows); ++row)
+    ids[row] = dral_get_device(rows[row].name);
   int failures = 0;
   for (std::size_t row = 0; row < std::size(rows); ++row) {
     std::size_t first = 0;

@@ -47,8 +47,9 @@ grep -q TEXTREL <<<"$dynamic" && fail "has text relocations"
 stack=$(awk '$1 == "GNU_STACK" { print $(NF-1) }' <<<"$segments")
 [ "$stack" = RW ] || fail "stack flags are '$stack', not RW (no GNU_STACK, or executable)"
 if $executable; then
-  grep -Eq 'Type:[[:space:]]+DYN' <<<"$header" && grep -Eq '\(FLAGS_1\).*PIE' <<<"$dynamic" ||
+  if ! { grep -Eq 'Type:[[:space:]]+DYN' <<<"$header" && grep -Eq '\(FLAGS_1\).*PIE' <<<"$dynamic"; }; then
     fail "not a position-independent executable"
+  fi
 fi
 
 [ "$failures" -eq 0 ] || exit 1

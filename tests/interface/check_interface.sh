@@ -10,7 +10,11 @@ set -uo pipefail
 lib=$1 machine=$2 device_library=$3
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-same() { [ "$(printf '%s\n' $1 | sort)" = "$(printf '%s\n' $2 | sort)" ]; }
+# The words of a list split at blanks and newlines: on one line, or sorted one a line; and
+# whether two lists hold the same words.
+words() { local -a all; read -ra all -d '' <<<"$1"; echo "${all[*]}"; }
+sorted() { local -a all; read -ra all -d '' <<<"$1"; printf '%s\n' "${all[@]}" | sort; }
+same() { [ "$(sorted "$1")" = "$(sorted "$2")" ]; }
 
 exports="vesk_mapper_get_vesk_id_from_dev_id vesk_mapper_get_vesk_id_from_dev_name"
 # From libc, string functions only, and the stack protector's failure handler and (on AArch64)
@@ -39,7 +43,7 @@ soname=$(sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p' <<<"$dynamic")
 [ "$soname" = libveskmapper.so ] || fail "soname is '$soname', not libveskmapper.so"
 
 needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")
-same "$needed" "$device_library libc.so.6" || fail "DT_NEEDED is [$(echo $needed)], not [$device_library libc.so.6]"
+same "$needed" "$device_library libc.so.6" || fail "DT_NEEDED is [$(words "$needed")], not [$device_library libc.so.6]"
 
 defined=$(awk '$3 != "UND" { print $4 }' <<<"$symbols")
 for name in $defined; do
@@ -54,7 +58,7 @@ while read -r type bind ndx name; do
   base=${name%%@*}
   if [ "$name" = dral_get_device ]; then continue; fi
   if [ "$base" = dral_get_device ]; then fail "dral_get_device is imported with a version: $name"; continue; fi
-  [[ " $(echo $libc_allowed) " == *" $base "* && "$name" == *@GLIBC_* ]] || fail "unexpected import: $name ($bind $type)"
+  [[ " $(words "$libc_allowed") " == *" $base "* && "$name" == *@GLIBC_* ]] || fail "unexpected import: $name ($bind $type)"
 done < <(awk '$3 == "UND"' <<<"$symbols")
 awk '$3 == "UND" && $4 == "dral_get_device"' <<<"$symbols" | grep -q . ||
   fail "dral_get_device is not imported under its plain name"
@@ -72,6 +76,7 @@ fi
 # process that maps the library. Data that needed relocating would sit in .data.rel.ro.
 sections=$(readelf -SW "$lib") || { echo "FAIL: cannot read the sections of $lib"; exit 1; }
 all_symbols=$(readelf -sW "$lib") || { echo "FAIL: cannot read the symbol table of $lib"; exit 1; }
+# shellcheck disable=SC2001 # a capture group, which ${//} has not
 sections=$(sed 's/^ *\[ *\([0-9]*\)\]/\1/' <<<"$sections")
 rodata_index=$(awk '$2 == ".rodata" { print $1 }' <<<"$sections")
 grep -q ' \.data\.rel\.ro ' <<<"$sections" && fail "has .data.rel.ro: constant data that needs relocating"
@@ -84,5 +89,5 @@ if [ "$failures" -ne 0 ]; then
   echo "$lib: $failures interface check(s) failed"
   exit 1
 fi
-echo "ok: $lib exports exactly [$exports], needs [$(echo $needed)], soname $soname"
+echo "ok: $lib exports exactly [$exports], needs [$(words "$needed")], soname $soname"
 echo "footprint: .text $(size_of .text) bytes, .rodata $(size_of .rodata) bytes"

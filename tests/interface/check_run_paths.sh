@@ -27,6 +27,7 @@ while IFS= read -r -d '' file; do
   while IFS= read -r path; do
     IFS=: read -r -a entries <<<"$path:"  # read drops one trailing empty field: this one
     for entry in "${entries[@]}"; do
+      # shellcheck disable=SC2016 # the loader's own $ORIGIN, as written in the entry
       case $entry in
         '$ORIGIN' | '$ORIGIN/'* | '${ORIGIN}' | '${ORIGIN}/'*) ;;
         /*) if $installed && [ "$entry" != "$allowed" ]; then

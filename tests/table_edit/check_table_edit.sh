@@ -36,15 +36,18 @@ clear_of_the_table() {
 edit() {
   local name=$1 copy=$work/$1
   shift
-  rm -rf "$copy" && mkdir -p "$copy" && cp "$source_dir"/src/*.h "$source_dir"/src/*.cpp "$copy"/ ||
-    { echo "FAIL: cannot copy the sources to $copy"; exit 1; }
+  if ! { rm -rf "$copy" && mkdir -p "$copy" && cp "$source_dir"/src/*.h "$source_dir"/src/*.cpp "$copy"/; }; then
+    echo "FAIL: cannot copy the sources to $copy"
+    exit 1
+  fi
   append_table_rows "$copy/endpoint_table.h" "$@"
   echo "$name: $(table_rows "$copy/endpoint_table.h") rows"
 }
 
 # build NAME COMPILER [FLAG...]: the lookup and answers_every_row.cpp from the copy NAME, run.
 build() {
-  local copy=$work/$1 compiler=$2 program=$work/$1/answers-$(basename "$2") start end
+  local copy=$work/$1 compiler=$2 program start end
+  program=$work/$1/answers-$(basename "$2")
   shift 2
   start=$(date +%s%N)
   if ! "$compiler" -std=c++17 -O2 -Wall -Wextra -Werror "$@" -I"$copy" -I"$source_dir/include" \
@@ -67,9 +70,8 @@ refused() {
   local copy=$work/$1 count=$2 compiler out
   shift 2
   for compiler in "${compilers[@]}"; do
-    out=$("$compiler" -std=c++17 -fsyntax-only -I"$copy" -I"$source_dir/include" \
-      -I"$source_dir/dral/include" "$copy/get_vesk_id_from_dev_name.cpp" 2>&1)
-    if [ $? -eq 0 ]; then
+    if out=$("$compiler" -std=c++17 -fsyntax-only -I"$copy" -I"$source_dir/include" \
+      -I"$source_dir/dral/include" "$copy/get_vesk_id_from_dev_name.cpp" 2>&1); then
       fail "$(basename "$copy") builds with $compiler"
       continue
     fi

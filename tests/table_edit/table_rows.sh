@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: Apache-2.0
+# shellcheck shell=bash
 # Sourced by the table-edit checks: the rows of a copy of src/endpoint_table.h, and the edit
 # that docs/editing-the-table.md asks of it.
 

@@ -40,4 +40,4 @@ for option in $named; do
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "ok: $page renders cleanly and names every option of --help:" $named
+echo "ok: $page renders cleanly and names every option of --help: ${named//$'\n'/ }"
