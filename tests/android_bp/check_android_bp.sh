@@ -147,6 +147,9 @@ mutant check apex_available "property apex_available is unknown to Android 8.0" 
   "$(in_library 's|^    srcs: \[$|    apex_available: ["//apex_available:platform"],\n&|')"
 mutant check branch_protection "flag -mbranch-protection=standard (cflags) is not known" \
   "$(in_library 's|^    srcs: \[$|    cflags: ["-mbranch-protection=standard"],\n&|')"
+mutant check first_architecture_only "vesk-lookup: compile_multilib both in CMake" \
+  '/^    compile_multilib: "both",$/d'
+mutant check other_suffix "vesk-lookup: suffix 64 in CMake" 's|^            suffix: "64",$|            suffix: "_64",|'
 mutant check cpp_std_17 "cpp_std c++17 is unknown to Android 8.0" 's|cpp_std: "c++1z"|cpp_std: "c++17"|'
 mutant check std_flag "flag -std=c++17 (cppflags) is not known to both of Android 8.0's clangs" \
   "$(in_library 's|^    srcs: \[$|    cppflags: ["-std=c++17"],\n&|')"

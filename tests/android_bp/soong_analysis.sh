@@ -18,7 +18,26 @@ source "$(dirname "$0")/soong_check.sh"
 "$work/soong_check" -prebuilt-dral "$source_dir" ||
   { echo "FAIL: Soong's analysis rejects Android.bp over a cc_prebuilt_library_shared libdral"; exit 1; }
 
+# A device library for 32-bit arm alone: the modules are built for 32-bit arm alone, as
+# docs/android.md says, and Soong accepts them; left for both architectures, it does not.
+sed 's|    compile_multilib: "both",|    compile_multilib: "32",|' "$source_dir/Android.bp" >"$work/32.bp"
+if cmp -s "$source_dir/Android.bp" "$work/32.bp"; then
+  echo "FAIL: Android.bp sets no compile_multilib \"both\" to change"
+  exit 1
+fi
+"$work/soong_check" -prebuilt-dral-arm-only "$source_dir" "$work/32.bp" ||
+  { echo "FAIL: Soong's analysis rejects Android.bp built for 32-bit arm over such a libdral"; exit 1; }
+if out=$("$work/soong_check" -prebuilt-dral-arm-only "$source_dir" 2>&1); then
+  echo "FAIL: Soong accepts Android.bp for both architectures over a 32-bit-only libdral"
+  failures=$((failures + 1))
+else
+  echo "ok: rejected both architectures over a 32-bit-only libdral: $(grep -m1 error <<<"$out")"
+fi
+
 analyse() { "$work/soong_check" "$source_dir" "$1"; }
+mutant analyse symlink_without_suffix 'symlink_preferred_arch' \
+  '/^    multilib: {$/,/^    },$/d'
+
 mutant analyse misspelled_property 'unrecognized property "version_scrypt"' \
   's|    version_script: "src/libveskmapper.map",|    version_scrypt: "src/libveskmapper.map",|'
 mutant analyse wrong_type "can't assign list value to string property \"stl\"" \

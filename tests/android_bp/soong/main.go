@@ -4,14 +4,14 @@
 // build actions) over a project's Android.bp, mounted in an in-memory platform tree for an
 // arm64 device, and prints every error it reports.
 //
-//	soong_check [-facts] [-prebuilt-dral] PROJECT_DIR [ANDROID_BP]
+//	soong_check [-facts] [-prebuilt-dral|-prebuilt-dral-arm-only] PROJECT_DIR [ANDROID_BP]
 //
 // ANDROID_BP, by default PROJECT_DIR/Android.bp, is analysed in the project's place, so that a
 // changed copy can be checked against the project's own sources. Exits 1 on any error.
 //
 // With -prebuilt-dral the platform's audio device library is a prebuilt .so for each
 // architecture, wrapped as a cc_prebuilt_library_shared, as an integrator wraps one that an
-// Android.mk defined.
+// Android.mk defined; with -prebuilt-dral-arm-only, a prebuilt for 32-bit arm alone.
 //
 // With -facts it also prints, as Blueprint's parser reads the file, each module's type and the
 // properties it sets, and, as Soong resolved them for the arm64 device with defaults applied,
@@ -78,6 +78,19 @@ cc_prebuilt_library_shared {
 }
 ` + gtestStubs
 
+// The audio device library as a prebuilt for 32-bit arm alone, as some devices have it.
+const prebuiltArmOnlyDralStubs = `
+cc_prebuilt_library_shared {
+    name: "libdral",
+    vendor: true,
+    arch: {
+        arm: {
+            srcs: ["prebuilt/arm/libdral.so"],
+        },
+    },
+}
+` + gtestStubs
+
 const gtestStubs = `
 cc_library_static {
     name: "libgtest",
@@ -102,9 +115,12 @@ func main() {
 	if len(args) > 0 && args[0] == "-prebuilt-dral" {
 		stubs = prebuiltDralStubs
 		args = args[1:]
+	} else if len(args) > 0 && args[0] == "-prebuilt-dral-arm-only" {
+		stubs = prebuiltArmOnlyDralStubs
+		args = args[1:]
 	}
 	if len(args) < 1 || len(args) > 2 {
-		fmt.Fprintln(os.Stderr, "usage: soong_check [-facts] [-prebuilt-dral] PROJECT_DIR [ANDROID_BP]")
+		fmt.Fprintln(os.Stderr, "usage: soong_check [-facts] [-prebuilt-dral|-prebuilt-dral-arm-only] PROJECT_DIR [ANDROID_BP]")
 		os.Exit(2)
 	}
 	projectDir := args[0]
@@ -302,6 +318,10 @@ var resolvedFields = map[string]string{
 	"Vendor":         "vendor",
 	"Shared_libs":    "shared_libs",
 	"Static_libs":    "static_libs",
+	// The arm64 variant's: suffix is its multilib.lib64.suffix.
+	"Compile_multilib":       "compile_multilib",
+	"Suffix":                 "suffix",
+	"Symlink_preferred_arch": "symlink_preferred_arch",
 }
 
 // printResolved prints what Soong resolved for each of the project's modules, from its arm64
