@@ -35,7 +35,7 @@ for row in "${added[@]}"; do
   stand_in_rows+=$(printf '    "%s",  // %d\\n' "$name" $((100 + count)))
   count=$((count + 1))
 done
-# 1. The library's table: the rows after its last one, and the row-count check moved.
+# 1. The library's table: the rows after its last one, and the row-count check changed.
 echo "-- append to the table and move its row-count check"
 append_table_rows "$table" "${added[@]}"
 # 2. The documented table, after its last row.

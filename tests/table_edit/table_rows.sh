@@ -10,7 +10,7 @@ table_rows() { grep -c '^    /\* *[0-9]* \*/ {"' "$1"; }
 table_names() { sed -n 's|^    /\* *[0-9]* \*/ {"\([^"]*\)".*|\1|p' "$1"; }
 
 # append_table_rows TABLE ROW...: each ROW ("name id") after the table's last row, numbered on,
-# and the row-count check moved to the new count. Exits the check if the edit does not take.
+# and the row-count check changed to the new count. Exits the check if the edit does not take.
 append_table_rows() {
   local table=$1 rows="" count last
   shift
@@ -20,12 +20,12 @@ append_table_rows() {
     rows+=$(printf '    /* %d */ {"%s", %s},\\n' "$count" "${row% *}" "${row#* }")
     count=$((count + 1))
   done
-  local moved="== $count, \"the table holds exactly $count endpoints\""
+  local changed="== $count, \"the table holds exactly $count endpoints\""
   sed -i -e "/^    \/\* *$last \*\/ {\"/a\\
-${rows%\\n}" -e "s/== [0-9]*, \"the table holds exactly [0-9]* endpoints\"/$moved/" "$table" ||
+${rows%\\n}" -e "s/== [0-9]*, \"the table holds exactly [0-9]* endpoints\"/$changed/" "$table" ||
     { echo "FAIL: cannot edit $table"; exit 1; }
-  grep -qF "$moved" "$table" ||
-    { echo "FAIL: the row-count check of $table was not moved to $count"; exit 1; }
+  grep -qF "$changed" "$table" ||
+    { echo "FAIL: the row-count check of $table was not changed to $count"; exit 1; }
   [ "$(table_rows "$table")" -eq "$count" ] ||
     { echo "FAIL: $table does not hold the $count rows appended to it"; exit 1; }
 }
