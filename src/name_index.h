@@ -164,33 +164,34 @@ inline __attribute__((always_inline)) bool equal_bytes(const char* a, const char
   return WordsDiffer<kWords - 1>::in(a, b, last) == 0;
 }
 
-// The row of Table whose name is name, or nullptr, through Found: the lengths of the table's
-// shortest and longest names (Found::kShortest, Found::kLongest), and either its index
-// (Found::kIndex, where Found::kIndexed) or its rows in name order (Found::kByName.rows). Reads at
+// The row of Table whose name is name, or nullptr, through the facts the compiler found of the
+// table (IndexFor): the lengths of its shortest and longest names (Facts::kShortest,
+// Facts::kLongest), and either its index (Facts::kIndex, where Facts::kIndexed) or its rows in
+// name order (Facts::kByName.rows). Reads at
 // most the longest name and the byte after it, and no byte past name's terminator.
-template <typename Table, typename Found>
+template <typename Table, typename Facts>
 inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const char* name) {
   // A longer name is unknown whatever follows, so no more is read than the longest name and
   // the byte after it. That byte is read on its own, which spares strnlen a second pass over a
   // name of exactly the longest length. A name shorter than the shortest is unknown too, and is
   // never read as a key, which needs four bytes or more.
-  const size_t length = strnlen(name, Found::kLongest);
-  if (length < Found::kShortest) return nullptr;
-  if (length == Found::kLongest && name[Found::kLongest] != '\0') return nullptr;
+  const size_t length = strnlen(name, Facts::kLongest);
+  if (length < Facts::kShortest) return nullptr;
+  if (length == Facts::kLongest && name[Facts::kLongest] != '\0') return nullptr;
   // Comparing the terminator too makes each comparison a whole-name match.
-  if constexpr (Found::kIndexed) {
-    constexpr bool kMayBeShort = Found::kShortest + 1 < kWord;
-    constexpr size_t kWords = (Found::kLongest + kWord) / kWord;
-    const auto& index = Found::kIndex;
+  if constexpr (Facts::kIndexed) {
+    constexpr bool kMayBeShort = Facts::kShortest + 1 < kWord;
+    constexpr size_t kWords = (Facts::kLongest + kWord) / kWord;
+    const auto& index = Facts::kIndex;
     const NameKey key = key_of<RuntimeLoad, kMayBeShort>(name, length, index.sample);
     const vesk_mapper_entry& entry = Table::rows[index.row_of_slot[index.slot_of(index.hash(key))]];
     return equal_bytes<kWords, kMayBeShort>(name, entry.dev_name, length + 1) ? &entry : nullptr;
   } else {
     size_t low = 0;
-    size_t high = count_of(Found::kByName.rows);
+    size_t high = count_of(Facts::kByName.rows);
     while (low < high) {
       const size_t middle = low + (high - low) / 2;
-      const vesk_mapper_entry& entry = Table::rows[Found::kByName.rows[middle]];
+      const vesk_mapper_entry& entry = Table::rows[Facts::kByName.rows[middle]];
       const int order = memcmp(name, entry.dev_name, length + 1);
       if (order == 0) return &entry;
       if (order < 0) {

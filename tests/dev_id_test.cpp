@@ -15,6 +15,7 @@ namespace {
 using documented::kEndpoints;
 using documented::kRowCount;
 using documented::kUntouched;
+using documented::names_of_rows_up_to;
 
 constexpr int32_t kFirstDevId = 1000;
 constexpr int32_t kUnusedDevId = 999;

@@ -20,6 +20,7 @@
 
 #include "endpoint_table.h"
 #include "generated_tables.h"
+#include "guard_page.h"
 #include "index_search.h"
 #include "near_misses.h"
 #include "param_test.h"
@@ -70,8 +71,8 @@ const vesk_mapper_entry* find_entry(const char* name) {
 }
 template <typename Table>
 bool is_name_of_row(const char* name, std::size_t length, std::size_t row) {
-  using Found = IndexFor<Table>;
-  return vesk_mapper::equal_bytes<(Found::kLongest + 8) / 8, (Found::kShortest + 1 < 8)>(
+  using Facts = IndexFor<Table>;
+  return vesk_mapper::equal_bytes<(Facts::kLongest + 8) / 8, (Facts::kShortest + 1 < 8)>(
       name, Table::rows[row].dev_name, length + 1);
 }
 
@@ -157,6 +158,48 @@ VESKMAPPER_INSTANTIATE_TEST_SUITE_P(Tables, Indexed, ::testing::ValuesIn(tables(
                                     [](const ::testing::TestParamInfo<IndexedTable>& info) {
                                       return info.param.label;
                                     });
+
+// How much of a name the index code reads over tables with names shorter than a word, which the
+// shipped table has not: a short name is read as two halves, a longer one a word at a time, the
+// last word ending at the terminator. Neither may start before the name or end past its
+// terminator, through the index or in name order.
+template <typename Table>
+std::vector<std::string> names_and_prefixes() {
+  std::vector<std::string> names;
+  for (const auto& entry : Table::rows) names.emplace_back(entry.dev_name);
+  return prefixes_of(names, true);
+}
+
+template <typename Table, std::size_t kSeeds>
+void expect_found_or_not(const std::string& text, const char* placed) {
+  const vesk_mapper_entry* row = nullptr;
+  for (const auto& entry : Table::rows) {
+    if (text == entry.dev_name) row = &entry;
+  }
+  EXPECT_EQ((find_entry<Table, kSeeds>(placed)), row) << text;
+}
+
+// Both tables with names shorter than a word, each name and prefix placed, terminated, by
+// place_terminated.
+template <typename Place>
+void expect_short_tables_answered(const Place& place_terminated) {
+  for (const std::string& text : names_and_prefixes<ShortNames>()) {
+    expect_found_or_not<ShortNames, kSeedsPerShape>(text, place_terminated(text));
+    expect_found_or_not<ShortNames, 0>(text, place_terminated(text));
+  }
+  for (const std::string& text : names_and_prefixes<LengthsRisingByOne>()) {
+    expect_found_or_not<LengthsRisingByOne, kSeedsPerShape>(text, place_terminated(text));
+    expect_found_or_not<LengthsRisingByOne, 0>(text, place_terminated(text));
+  }
+}
+
+TEST_F(AfterAGuardPage, ShortNamesAndTheirPrefixesAreReadNoEarlierThanTheirStart) {
+  expect_short_tables_answered([this](const std::string& text) { return place(text); });
+}
+
+TEST_F(BeforeAGuardPage, ShortNamesAndTheirPrefixesAreReadNoFurtherThanTheirEnd) {
+  expect_short_tables_answered([this](const std::string& text) { return place(text + '\0'); });
+}
 
 // Pairs of keys picked to defeat a hash: differences only in the top bits of words, in the same
 // and in opposite directions; words or halves swapped; names of different lengths whose words,

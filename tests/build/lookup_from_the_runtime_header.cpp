@@ -13,7 +13,7 @@ struct OneRow {
 using Index = vesk_mapper::NameIndex<1, 8, 1>;
 
 // Every slot holds the one row.
-struct Found {
+struct Facts {
   static constexpr size_t kShortest = 9;
   static constexpr size_t kLongest = 9;
   static constexpr bool kIndexed = true;
@@ -23,7 +23,7 @@ struct Found {
 }  // namespace
 
 int32_t vesk_id_of_name(const char* name, int32_t* vesk_id) {
-  const vesk_mapper_entry* entry = vesk_mapper::find_entry<OneRow, Found>(name);
+  const vesk_mapper_entry* entry = vesk_mapper::find_entry<OneRow, Facts>(name);
   if (entry == nullptr) return -1;
   if (vesk_id != nullptr) *vesk_id = entry->vesk_id;
   return 0;

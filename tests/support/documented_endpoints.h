@@ -45,15 +45,14 @@ inline constexpr std::size_t kRowCount = sizeof kEndpoints / sizeof kEndpoints[0
 // Where the caller's integer starts, to show that a failed lookup leaves it alone.
 inline constexpr int32_t kUntouched = -12345;
 
-}  // namespace documented
-
 // The documented names of rows 0 to last, in table order: the calls a lookup answered by row
 // last must have made.
 inline std::vector<std::string> names_of_rows_up_to(std::size_t last) {
   std::vector<std::string> names;
-  for (std::size_t row = 0; row <= last; ++row)
-    names.emplace_back(documented::kEndpoints[row].name);
+  for (std::size_t row = 0; row <= last; ++row) names.emplace_back(kEndpoints[row].name);
   return names;
 }
+
+}  // namespace documented
 
 #endif  // VESKMAPPER_TESTS_SUPPORT_DOCUMENTED_ENDPOINTS_H_
