@@ -5,7 +5,6 @@
 // It uses the C library alone, so that on Android it builds with stl "none", as the library
 // does, and needs nothing that the platform's C++ library may lack.
 #include <errno.h>
-#include <getopt.h>
 #include <stdarg.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -155,69 +154,78 @@ int look_up_dev_ids(int count, char** texts) {
   });
 }
 
-enum Option : int { kHelp = 'h', kDevId = 0x100, kVersion };
-constexpr option kOptions[] = {
-    {"help", no_argument, nullptr, kHelp},
-    {"dev-id", no_argument, nullptr, kDevId},
-    {"version", no_argument, nullptr, kVersion},
-    {nullptr, 0, nullptr, 0},
+enum class Option { kHelp, kVersion, kDevId, kNone };
+struct LongOption {
+  const char* name;
+  Option option;
 };
+constexpr LongOption kLongOptions[] = {
+    {"help", Option::kHelp}, {"version", Option::kVersion}, {"dev-id", Option::kDevId}};
 
-// The usage error for the option that getopt_long just refused. optopt tells the cases apart:
-// 0 for an unknown long option, a long option's own value for one given a value it does not
-// take, and the letter for an unknown short option. A long option has passed optind; a letter
-// leaves optind on its cluster unless it was the cluster's last.
-int refused_option(char** argv) {
-  bool long_option = optopt == 0;
-  for (const option& known : kOptions) long_option = long_option || optopt == known.val;
-  const char* const before = argv[optind - 1];
-  if (long_option) {
-    if (optopt != 0) return usage_error("option takes no value: %s", quoted(before).text);
-    return usage_error("unknown option %s", quoted(before).text);
+// A long option by its name or any prefix of it, as GNU tools take them; no two names share a
+// first letter, so no prefix is ambiguous.
+Option long_option(const char* name, size_t size) {
+  for (const LongOption& known : kLongOptions) {
+    if (size > 0 && size <= strlen(known.name) && strncmp(name, known.name, size) == 0) {
+      return known.option;
+    }
   }
-  const size_t before_size = strlen(before);
-  const bool ended_its_cluster = before_size >= 2 && before[0] == '-' && before[1] != '-' &&
-                                 before[before_size - 1] == static_cast<char>(optopt);
-  const char* const cluster = ended_its_cluster ? before : argv[optind];
-  // A negative device id reads as a cluster of digits: say how to pass one.
+  return Option::kNone;
+}
+
+// The usage error for a cluster of short options that is not -h: a negative device id, or an
+// unknown letter.
+int refused_cluster(const char* cluster) {
   if (cluster[1] >= '0' && cluster[1] <= '9') {
     return usage_error("unknown option %s (put -- before a negative device id)",
                        quoted(cluster).text);
   }
-  const char letter[] = {'-', static_cast<char>(optopt), '\0'};
-  if (strcmp(cluster, letter) == 0) return usage_error("unknown option %s", quoted(letter).text);
+  const char letter[] = {'-', cluster[1], '\0'};
+  if (cluster[2] == '\0') return usage_error("unknown option %s", quoted(letter).text);
   return usage_error("unknown option %s in %s", quoted(letter).text, quoted(cluster).text);
 }
 
-// output names what was written to stdout, for the message if it could not be.
+// Reads the options GNU-style, in order, anywhere among the keys until "--", and moves the keys
+// to the front of argv. output names what was written to stdout, for the message if it could
+// not be.
 int run(int argc, char** argv, const char*& output) {
   bool by_dev_id = false;
-  opterr = 0;  // the messages above say more
-  for (;;) {
-    const int found = getopt_long(argc, argv, "h", kOptions, nullptr);
-    if (found == -1) break;
-    switch (found) {
-      case kHelp:
-        output = "the help text";
-        fputs(kHelpText, stdout);
-        return kExitOk;
-      case kVersion:
-        output = "the version";
-        fputs(kVersionText, stdout);
-        return kExitOk;
-      case kDevId:
-        by_dev_id = true;
-        break;
-      default:
-        return refused_option(argv);
+  bool options_end = false;
+  int count = 0;
+  for (int i = 1; i < argc; ++i) {
+    const char* argument = argv[i];
+    Option option = Option::kHelp;  // -h, whatever follows it in its cluster
+    if (options_end || argument[0] != '-' || argument[1] == '\0') {
+      argv[count++] = argv[i];
+      continue;
     }
+    if (strcmp(argument, "--") == 0) {
+      options_end = true;
+      continue;
+    }
+    if (argument[1] == '-') {
+      const size_t size = strcspn(argument + 2, "=");
+      option = long_option(argument + 2, size);
+      if (option == Option::kNone) return usage_error("unknown option %s", quoted(argument).text);
+      if (argument[2 + size] == '=') {
+        return usage_error("option takes no value: %s", quoted(argument).text);
+      }
+    } else if (argument[1] != 'h') {
+      return refused_cluster(argument);
+    }
+    if (option == Option::kDevId) {
+      by_dev_id = true;
+      continue;
+    }
+    output = option == Option::kHelp ? "the help text" : "the version";
+    fputs(option == Option::kHelp ? kHelpText : kVersionText, stdout);
+    return kExitOk;
   }
-  const int count = argc - optind;
   if (count == 0) {
     return usage_error("%s", by_dev_id ? "--dev-id needs at least one device id"
                                        : "no endpoint name or device id given");
   }
-  return by_dev_id ? look_up_dev_ids(count, argv + optind) : look_up_names(count, argv + optind);
+  return by_dev_id ? look_up_dev_ids(count, argv) : look_up_names(count, argv);
 }
 
 }  // namespace
