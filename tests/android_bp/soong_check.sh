@@ -13,7 +13,7 @@ for need in android/soong/android github.com/google/blueprint github.com/golang/
 done
 [ -n "${HOME:-}${XDG_CACHE_HOME:-}${GOCACHE:-}" ] || export GOCACHE=$work/go-cache
 mkdir -p "$work"
-go build -o "$work/soong_check" "$(dirname "${BASH_SOURCE[0]}")/soong/main.go" || exit 1
+(cd "$(dirname "${BASH_SOURCE[0]}")/soong" && go build -o "$work/soong_check" .) || exit 1
 
 # mutant CHECK NAME EXPECTED SED_SCRIPT: CHECK (a command, given the copy's path) must reject a
 # copy of Android.bp changed by SED_SCRIPT, saying EXPECTED; counts failures in $failures.

@@ -4,7 +4,8 @@
 // build actions) over a project's Android.bp, mounted in an in-memory platform tree for an
 // arm64 device, and prints every error it reports.
 //
-//	soong_check [-facts] [-prebuilt-dral|-prebuilt-dral-arm-only] PROJECT_DIR [ANDROID_BP]
+//	soong_check [-facts | -check KNOWN CMAKE_FACTS_DIR] [-prebuilt-dral|-prebuilt-dral-arm-only]
+//	            PROJECT_DIR [ANDROID_BP]
 //
 // ANDROID_BP, by default PROJECT_DIR/Android.bp, is analysed in the project's place, so that a
 // changed copy can be checked against the project's own sources. Exits 1 on any error.
@@ -20,11 +21,16 @@
 //	module NAME TYPE
 //	property NAME PATH             e.g. arch.arm64.cflags
 //	fact NAME KEY VALUE            one line per value of a list
+//
+// With -check it holds those facts, instead of printing them, to what Android 8.0 knows (the
+// list in KNOWN) and to what the CMake build builds (the facts in CMAKE_FACTS_DIR), prints
+// each difference, and exits 1 if there is any (compare.go).
 package main
 
 import (
 	"bytes"
 	"fmt"
+	"io"
 	"os"
 	"path/filepath"
 	"reflect"
@@ -111,6 +117,13 @@ func main() {
 	if facts {
 		args = args[1:]
 	}
+	var known, cmakeFacts string
+	var held bytes.Buffer
+	if len(args) > 2 && args[0] == "-check" {
+		facts, known, cmakeFacts = true, args[1], args[2]
+		factsOut = &held
+		args = args[3:]
+	}
 	stubs := platformStubs
 	if len(args) > 0 && args[0] == "-prebuilt-dral" {
 		stubs = prebuiltDralStubs
@@ -160,7 +173,23 @@ func main() {
 	if failed {
 		os.Exit(1)
 	}
+	if known != "" {
+		problems, err := compare(held.String(), known, cmakeFacts)
+		if err != nil {
+			fmt.Fprintln(os.Stderr, "soong_check:", err)
+			os.Exit(2)
+		}
+		for _, problem := range problems {
+			fmt.Println(problem)
+		}
+		if len(problems) > 0 {
+			os.Exit(1)
+		}
+	}
 }
+
+// Where -facts prints the facts; -check holds them.
+var factsOut io.Writer = os.Stdout
 
 // projectFiles reads the project's sources (not its build trees) into the mock tree, under
 // projectPath, with androidBp as its Android.bp.
@@ -289,14 +318,14 @@ func printDeclared(bp []byte) error {
 				name = value.Value
 			}
 		}
-		fmt.Printf("module %s %s\n", name, module.Type)
+		fmt.Fprintf(factsOut, "module %s %s\n", name, module.Type)
 		var walk func(properties []*parser.Property, prefix string)
 		walk = func(properties []*parser.Property, prefix string) {
 			for _, property := range properties {
 				if inner, ok := property.Value.(*parser.Map); ok {
 					walk(inner.Properties, prefix+property.Name+".")
 				} else {
-					fmt.Printf("property %s %s%s\n", name, prefix, property.Name)
+					fmt.Fprintf(factsOut, "property %s %s%s\n", name, prefix, property.Name)
 				}
 			}
 		}
@@ -352,12 +381,12 @@ func printResolved(ctx *android.Context) {
 					values = values[:len(values)-len(arm64Cflags)]
 				}
 				for _, value := range values {
-					fmt.Printf("fact %s %s %s\n", name, key, value)
+					fmt.Fprintf(factsOut, "fact %s %s %s\n", name, key, value)
 				}
 			}
 		}
 		for _, value := range arm64Cflags {
-			fmt.Printf("fact %s arch.arm64.cflags %s\n", name, value)
+			fmt.Fprintf(factsOut, "fact %s arch.arm64.cflags %s\n", name, value)
 		}
 	})
 }
