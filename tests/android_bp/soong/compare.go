@@ -102,12 +102,12 @@ func compare(facts, knownPath, cmakeDir string) ([]string, error) {
 		for _, line := range lines {
 			f := strings.SplitN(line, " ", 3)
 			switch {
+			case strings.HasPrefix(line, "not_own "):
+				notOwn[strings.TrimPrefix(line, "not_own ")] = true // a flag may hold blanks
 			case len(f) == 2 && f[0] == "expect":
 				expected[f[1]] = true
 			case len(f) == 2 && f[0] == "present":
 				present[f[1]] = true
-			case len(f) == 2 && f[0] == "not_own":
-				notOwn[f[1]] = true
 			case len(f) == 3 && strings.HasPrefix(f[1], "flags.") || len(f) == 3 && strings.HasPrefix(f[1], "defines."):
 				// A language's flags or definitions, as a ';'-separated list.
 				for _, value := range strings.Split(f[2], ";") {
