@@ -23,6 +23,16 @@
 namespace vesk_mapper {
 namespace index_search {
 
+// The lookup's loads as the compiler can run them.
+struct ConstantLoad {
+  static constexpr uint32_t half(const char* bytes) {
+    return uint32_t{static_cast<unsigned char>(bytes[0])} |
+           uint32_t{static_cast<unsigned char>(bytes[1])} << 8 |
+           uint32_t{static_cast<unsigned char>(bytes[2])} << 16 |
+           uint32_t{static_cast<unsigned char>(bytes[3])} << 24;
+  }
+};
+
 // Seeds tried for each shape: with room to spare, the first nearly always does.
 inline constexpr size_t kSeedsPerShape = 8;
 inline constexpr size_t kNone = ~size_t{0};

@@ -17,18 +17,10 @@ namespace vesk_mapper {
 
 inline constexpr size_t kWord = sizeof(uint64_t);
 
-// Little-endian loads of four bytes: written out byte by byte for the compiler's search, which
-// runs in constant evaluation, and as one load for the lookup. Both read the same value only on
-// a little-endian machine, as every Android ABI is.
+// Little-endian loads of four bytes: one load each in the lookup (RuntimeLoad), written out byte
+// by byte for the compiler's search, which runs in constant evaluation (index_search.h). Both
+// read the same value only on a little-endian machine, as every Android ABI is.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "names are read as little-endian words");
-struct ConstantLoad {
-  static constexpr uint32_t half(const char* bytes) {
-    return uint32_t{static_cast<unsigned char>(bytes[0])} |
-           uint32_t{static_cast<unsigned char>(bytes[1])} << 8 |
-           uint32_t{static_cast<unsigned char>(bytes[2])} << 16 |
-           uint32_t{static_cast<unsigned char>(bytes[3])} << 24;
-  }
-};
 struct RuntimeLoad {
   static uint32_t half(const char* bytes) {
     uint32_t half = 0;

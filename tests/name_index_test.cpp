@@ -241,7 +241,7 @@ TEST(NameHash, TheSearchsOwnSeedsSeparateEveryHardPair) {
   constexpr std::size_t kSeeds = 4096;
   constexpr std::size_t kSlots = 256;
   using Index = vesk_mapper::NameIndex<1, kSlots, 2>;
-  using Load = vesk_mapper::ConstantLoad;
+  using Load = vesk_mapper::index_search::ConstantLoad;
   for (const HardPair& pair : pairs) {
     const auto key_a = vesk_mapper::key_of<Load, true>(pair.a.c_str(), pair.a.size(), pair.sample);
     const auto key_b = vesk_mapper::key_of<Load, true>(pair.b.c_str(), pair.b.size(), pair.sample);
@@ -272,8 +272,9 @@ using Index = Shipped::Index;
 
 constexpr std::size_t slot_of_row(const Index& index, std::size_t row) {
   const char* name = vesk_mapper::vesk_mapper_table[row].dev_name;
-  return index.slot_of(index.hash(vesk_mapper::key_of<vesk_mapper::ConstantLoad, true>(
-      name, vesk_mapper::length_of(name), index.sample)));
+  return index.slot_of(
+      index.hash(vesk_mapper::key_of<vesk_mapper::index_search::ConstantLoad, true>(
+          name, vesk_mapper::length_of(name), index.sample)));
 }
 
 constexpr Index with_rows_swapped(std::size_t a, std::size_t b) {
