@@ -139,16 +139,20 @@ TEST_P(Indexed, RejectsEveryNearMissOfEveryRowThatIsNoOtherRow) {
 // Whichever slot a near miss lands in, the comparison with its own row must turn it away.
 TEST_P(Indexed, TheComparisonRejectsEveryNearMissOfARowAgainstThatRow) {
   const IndexedTable& table = GetParam();
+  std::size_t shortest = vesk_mapper::kDevNameSize;
   std::size_t longest = 0;
   for (std::size_t row = 0; row < table.row_count; ++row) {
-    longest = std::max(longest, std::char_traits<char>::length(table.rows[row].dev_name));
+    const std::size_t length = std::char_traits<char>::length(table.rows[row].dev_name);
+    shortest = std::min(shortest, length);
+    longest = std::max(longest, length);
   }
   for (std::size_t row = 0; row < table.row_count; ++row) {
     const std::string name = table.rows[row].dev_name;
     EXPECT_TRUE(table.is_name_of_row(name.c_str(), name.size(), row)) << name;
     for (const std::string& miss : near_misses_of(name)) {
-      // Turned away by its length before any comparison.
-      if (miss.size() < 4 || miss.size() > longest) continue;
+      // Turned away by its length before any comparison, which reads only names of the
+      // table's lengths.
+      if (miss.size() < shortest || miss.size() > longest) continue;
       EXPECT_FALSE(table.is_name_of_row(miss.c_str(), miss.size(), row)) << readable(miss);
     }
   }
