@@ -68,34 +68,15 @@ cc_library_shared {
 }
 ` + gtestStubs
 
-// The audio device library as a prebuilt, in the form the README gives integrators.
-const prebuiltDralStubs = `
-cc_prebuilt_library_shared {
-    name: "libdral",
-    vendor: true,
-    arch: {
-        arm: {
-            srcs: ["prebuilt/arm/libdral.so"],
-        },
-        arm64: {
-            srcs: ["prebuilt/arm64/libdral.so"],
-        },
-    },
+// The audio device library as a prebuilt .so for each of these architectures, wrapped as
+// docs/android.md shows integrators.
+func prebuiltDral(arches ...string) string {
+	bp := "cc_prebuilt_library_shared {\n    name: \"libdral\",\n    vendor: true,\n    arch: {\n"
+	for _, arch := range arches {
+		bp += fmt.Sprintf("        %s: {\n            srcs: [\"prebuilt/%s/libdral.so\"],\n        },\n", arch, arch)
+	}
+	return bp + "    },\n}\n" + gtestStubs
 }
-` + gtestStubs
-
-// The audio device library as a prebuilt for 32-bit arm alone, as some devices have it.
-const prebuiltArmOnlyDralStubs = `
-cc_prebuilt_library_shared {
-    name: "libdral",
-    vendor: true,
-    arch: {
-        arm: {
-            srcs: ["prebuilt/arm/libdral.so"],
-        },
-    },
-}
-` + gtestStubs
 
 const gtestStubs = `
 cc_library_static {
@@ -126,10 +107,10 @@ func main() {
 	}
 	stubs := platformStubs
 	if len(args) > 0 && args[0] == "-prebuilt-dral" {
-		stubs = prebuiltDralStubs
+		stubs = prebuiltDral("arm", "arm64")
 		args = args[1:]
 	} else if len(args) > 0 && args[0] == "-prebuilt-dral-arm-only" {
-		stubs = prebuiltArmOnlyDralStubs
+		stubs = prebuiltDral("arm")
 		args = args[1:]
 	}
 	if len(args) < 1 || len(args) > 2 {
