@@ -55,21 +55,12 @@ void print_code_ranges() {
 
 // The lookups, the candidate picked before any is made: nothing but the lookup runs in the
 // counted ranges.
-int run(NameLookup lookup, const std::vector<Case>& cases, long count) {
+template <typename Lookup>
+int run(const std::vector<Case>& cases, long count, const Lookup& lookup) {
   int found = 0;
   for (long i = 0; i < count; ++i) {
     int32_t vesk_id = 0;
-    const Case& c = cases[static_cast<std::size_t>(i) % cases.size()];
-    found += lookup(c.name.c_str(), &vesk_id) == 0 ? 1 : 0;
-  }
-  return found;
-}
-int run_bound(const std::vector<Case>& cases, long count) {
-  int found = 0;
-  for (long i = 0; i < count; ++i) {
-    const Case& c = cases[static_cast<std::size_t>(i) % cases.size()];
-    int32_t vesk_id = 0;
-    found += bound(c.name.c_str(), c.row, &vesk_id) == 0 ? 1 : 0;
+    found += lookup(cases[static_cast<std::size_t>(i) % cases.size()], &vesk_id) == 0 ? 1 : 0;
   }
   return found;
 }
@@ -81,14 +72,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: count_lookups library|gperf|bound hits|misses N\n");
     return 2;
   }
-  const bool library = std::strcmp(argv[1], "library") == 0;
-  const bool gperf = std::strcmp(argv[1], "gperf") == 0;
+  const std::string candidate = argv[1];
   const std::vector<Case> cases = workload(std::strcmp(argv[2], "hits") == 0);
   const long count = std::strtol(argv[3], nullptr, 10);
   print_code_ranges();
-  const int found = library ? run(vesk_mapper_get_vesk_id_from_dev_name, cases, count)
-                    : gperf ? run(gperf_lookup, cases, count)
-                            : run_bound(cases, count);
+  int found = 0;
+  if (candidate == "library") {
+    found = run(cases, count, [](const Case& c, int32_t* vesk_id) {
+      return vesk_mapper_get_vesk_id_from_dev_name(c.name.c_str(), vesk_id);
+    });
+  } else if (candidate == "gperf") {
+    found = run(cases, count, [](const Case& c, int32_t* vesk_id) {
+      return gperf_lookup(c.name.c_str(), vesk_id);
+    });
+  } else {
+    found = run(cases, count, [](const Case& c, int32_t* vesk_id) {
+      return bound(c.name.c_str(), c.row, vesk_id);
+    });
+  }
   std::printf("%d of %ld found\n", found, count);
   return 0;
 }
