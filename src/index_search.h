@@ -319,7 +319,7 @@ struct RowsByName {
 template <typename Table, typename Row, bool kSearched>
 constexpr RowsByName<Row, kSearched ? count_of(Table::rows) : 1> rows_by_name() {
   RowsByName<Row, kSearched ? count_of(Table::rows) : 1> made{};
-  if (kSearched) {
+  if constexpr (kSearched) {
     const auto order = table_rules::rows_by_name(Table::rows);
     for (size_t i = 0; i < count_of(made.rows); ++i) made.rows[i] = static_cast<Row>(order.rows[i]);
   }

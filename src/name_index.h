@@ -159,8 +159,8 @@ inline __attribute__((always_inline)) bool equal_bytes(const char* a, const char
 // The row of Table whose name is name, or nullptr, through the facts the compiler found of the
 // table (IndexFor): the lengths of its shortest and longest names (Facts::kShortest,
 // Facts::kLongest), and either its index (Facts::kIndex, where Facts::kIndexed) or its rows in
-// name order (Facts::kByName.rows). Reads at
-// most the longest name and the byte after it, and no byte past name's terminator.
+// name order (Facts::kByName.rows). Reads at most the longest name and the byte after it, and no
+// byte past name's terminator.
 template <typename Table, typename Facts>
 inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const char* name) {
   // A longer name is unknown whatever follows, so no more is read than the longest name and
