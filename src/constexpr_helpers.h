@@ -8,10 +8,9 @@
 
 namespace vesk_mapper {
 
-template <typename Element, size_t kCount>
-constexpr size_t count_of(const Element (&/*array*/)[kCount]) {
-  return kCount;
-}
+// The rows of a table (a type whose member rows is an array of them), none included.
+template <typename Table>
+inline constexpr size_t rows_of = sizeof(Table::rows) / sizeof(Table::rows[0]);
 
 constexpr size_t length_of(const char* text) {
   size_t length = 0;
@@ -27,14 +26,34 @@ constexpr int compare_bytes(const char* a, const char* b, size_t size) {
   return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
 }
 
-template <bool kFirst, typename First, typename Second>
-struct Choose {
-  using Type = First;
+// The numbers 0 to count - 1 (at most kMost) in the order of before (a function object over two
+// of them, true where the first must come first), merge-sorted: n log n comparisons, few enough
+// for the compiler to sort hundreds of rows within its default limits.
+template <size_t kCount>
+struct Order {
+  size_t of[kCount];
 };
-template <typename First, typename Second>
-struct Choose<false, First, Second> {
-  using Type = Second;
-};
+template <size_t kMost, typename Before>
+constexpr Order<kMost> sorted(const Before& before, size_t count = kMost) {
+  Order<kMost> order{};
+  for (size_t i = 0; i < count; ++i) order.of[i] = i;
+  for (size_t width = 1; width < count; width *= 2) {
+    Order<kMost> merged{};
+    for (size_t low = 0; low < count; low += 2 * width) {
+      const size_t middle = low + width < count ? low + width : count;
+      const size_t high = low + 2 * width < count ? low + 2 * width : count;
+      size_t left = low;
+      size_t right = middle;
+      for (size_t out = low; out < high; ++out) {
+        const bool take_left =
+            right == high || (left < middle && !before(order.of[right], order.of[left]));
+        merged.of[out] = take_left ? order.of[left++] : order.of[right++];
+      }
+    }
+    order = merged;
+  }
+  return order;
+}
 
 }  // namespace vesk_mapper
 

@@ -14,10 +14,12 @@ namespace vesk_mapper {
 inline constexpr size_t kDevNameSize = 80;
 
 // A fixed-width name rather than a pointer keeps the table free of relocations: it lives in
-// read-only data that every process mapping the library shares.
+// read-only data that every process mapping the library shares. A row written without its ID
+// gets kNoVeskId, which the table's rules refuse (table_rules.h).
+inline constexpr int32_t kNoVeskId = -1;
 struct vesk_mapper_entry {
   char dev_name[kDevNameSize];  // NUL-terminated, NUL-padded
-  int32_t vesk_id;
+  int32_t vesk_id = kNoVeskId;
 };
 
 // Both lookups walk the rows in this order and stop at the first match, so the order decides
@@ -53,7 +55,7 @@ struct ShippedTable {
   static constexpr const auto& rows = vesk_mapper_table;
 };
 
-static_assert(count_of(vesk_mapper_table) == 21, "the table holds exactly 21 endpoints");
+static_assert(rows_of<ShippedTable> == 21, "the table holds exactly 21 endpoints");
 
 }  // namespace vesk_mapper
 

@@ -2,13 +2,13 @@
 // What the compiler runs to build the name index of a table (name_index.h), and to prove it.
 // None of this runs in a lookup.
 //
-// It picks the first offset at which the sampled word, with the last word, tells every row from
-// every other; then it draws keys from a few seeds for a few shapes until every row has a slot
-// of its own. For keys that differ, two rows share a bucket and slot hash for at most
-// 2^-32 + 2^(1-b) of uniform keys, b being the bits of both (name_index.h), so a shape with room
-// to spare takes few seeds, whatever the names. Where no offset parts the rows, or no seed tried
-// gives each a slot, the lookup searches the rows in name order instead: every table that keeps
-// the rules builds, and the tries are few enough to build hundreds of rows in a second or two.
+// The sampled words are picked so that no two rows share a key, whatever the names: in the
+// order of length, then name, two names of one length differ first at a byte where one of the
+// neighbours between them differs first too, so words that cover each neighbour's first
+// difference tell every two rows apart (docs/performance.md). Then the seed, of a few, that
+// leaves the fewest rows outside their home slot: likely none for a small table. A row whose
+// home is taken goes to the next free slot, and the run to it is marked, so every table that
+// keeps the rules is indexed and every row is found.
 #ifndef VESKMAPPER_SRC_INDEX_SEARCH_H_
 #define VESKMAPPER_SRC_INDEX_SEARCH_H_
 
@@ -33,9 +33,10 @@ struct ConstantLoad {
   }
 };
 
-// Seeds tried for each shape: with room to spare, the first nearly always does.
-inline constexpr size_t kSeedsPerShape = 8;
-inline constexpr size_t kNone = ~size_t{0};
+// Seeds tried: for 21 rows in 128 slots, about one in five leaves every row at home.
+inline constexpr size_t kSeeds = 32;
+// Words of eight bytes that cover the 72 offsets a sampled word can start at.
+inline constexpr size_t kMostSampled = (kDevNameSize - kWord) / kWord;
 
 // The search's pseudo-random sequence: splitmix64's output number n.
 constexpr uint64_t splitmix64(uint64_t n) {
@@ -45,43 +46,13 @@ constexpr uint64_t splitmix64(uint64_t n) {
   return z ^ (z >> 31);
 }
 
-// Seed number seed's keys and multiplier: three outputs of the sequence, none shared with
-// another seed.
-template <typename Index>
-constexpr void set_keys(size_t seed, Index& index) {
-  index.keys[0] = splitmix64(3 * seed);
-  index.keys[1] = splitmix64(3 * seed + 1);
-  index.multiplier = splitmix64(3 * seed + 2) | 1;
-}
-
 constexpr size_t bit_ceil(size_t n) {
   size_t power = 1;
   while (power < n) power *= 2;
   return power;
 }
 
-// The length of each row's name, found once for every key read from it.
-template <size_t kRows>
-struct RowLengths {
-  size_t of[kRows];
-  size_t shortest;
-  size_t longest;
-};
-template <typename Table>
-constexpr RowLengths<count_of(Table::rows)> lengths_of_rows() {
-  RowLengths<count_of(Table::rows)> made{{}, kDevNameSize, 0};
-  for (size_t row = 0; row < count_of(Table::rows); ++row) {
-    const size_t length = length_of(Table::rows[row].dev_name);
-    made.of[row] = length;
-    made.shortest = length < made.shortest ? length : made.shortest;
-    made.longest = length > made.longest ? length : made.longest;
-  }
-  return made;
-}
-template <typename Table>
-inline constexpr RowLengths<count_of(Table::rows)> kLengthsOfRows = lengths_of_rows<Table>();
-
-// The shortest and longest names' lengths where the names are read; 4 where they are not, for a
+// The shortest and longest names' lengths where the rows are read; 4 where they are not, for a
 // table that breaks a rule.
 struct Extremes {
   size_t shortest;
@@ -89,252 +60,316 @@ struct Extremes {
 };
 template <typename Table, bool kRead>
 constexpr Extremes extremes() {
-  if constexpr (kRead) {
-    return {kLengthsOfRows<Table>.shortest, kLengthsOfRows<Table>.longest};
-  } else {
-    return {4, 4};
-  }
-}
-
-// The key of each row of Table with this sample offset, as the lookup reads it.
-template <size_t kRows>
-struct RowKeys {
-  NameKey keys[kRows];
-};
-template <typename Table>
-constexpr RowKeys<count_of(Table::rows)> keys_of_rows(size_t sample) {
-  RowKeys<count_of(Table::rows)> made{};
-  for (size_t row = 0; row < count_of(Table::rows); ++row) {
-    made.keys[row] = key_of<ConstantLoad, true>(Table::rows[row].dev_name,
-                                                kLengthsOfRows<Table>.of[row], sample);
+  Extremes made{kRead ? kDevNameSize : 4, 4};
+  for (size_t row = 0; kRead && row < rows_of<Table>; ++row) {
+    const size_t length = length_of(Table::rows[row].dev_name);
+    made.shortest = length < made.shortest ? length : made.shortest;
+    made.longest = length > made.longest ? length : made.longest;
   }
   return made;
 }
 
-constexpr bool keys_equal(const NameKey& a, const NameKey& b) {
-  return a.last_low == b.last_low && a.last_high == b.last_high && a.sampled_low == b.sampled_low &&
-         a.sampled_high == b.sampled_high;
-}
-
-// Whether no two rows share a key with this sample offset. Each key goes into a table of its
-// own, open-addressed by its hash under the first seed's keys, and meets there only the keys that
-// hash near it: a few comparisons a row rather than a sort.
+// A table's rows as the search reads them: with each name's length, found once.
+struct RowsRead {
+  const vesk_mapper_entry* rows;
+  const size_t* lengths;
+  size_t count;
+};
 template <typename Table>
-constexpr bool keys_differ(size_t sample) {
-  constexpr size_t kRows = count_of(Table::rows);
-  constexpr size_t kSlots = 4 * bit_ceil(kRows);
-  const RowKeys<kRows> made = keys_of_rows<Table>(sample);
-  NameIndex<1, kSlots, kRows> index{};
-  set_keys(0, index);
-  size_t row_in_slot[kSlots] = {};  // the row plus one; 0 for none
-  for (size_t row = 0; row < kRows; ++row) {
-    size_t slot = index.slot_of(index.hash(made.keys[row]));
-    for (; row_in_slot[slot] != 0; slot = (slot + 1) % kSlots) {
-      if (keys_equal(made.keys[row_in_slot[slot] - 1], made.keys[row])) return false;
+struct Lengths {
+  size_t of[rows_of<Table>];
+};
+template <typename Table>
+constexpr Lengths<Table> lengths_of_rows() {
+  Lengths<Table> made{};
+  for (size_t row = 0; row < rows_of<Table>; ++row)
+    made.of[row] = length_of(Table::rows[row].dev_name);
+  return made;
+}
+template <typename Table>
+inline constexpr Lengths<Table> kLengths = lengths_of_rows<Table>();
+template <typename Table>
+inline constexpr RowsRead kRowsRead = {Table::rows, kLengths<Table>.of, rows_of<Table>};
+
+inline constexpr size_t kByName = ~size_t{0};
+
+// Rows in the order of their names' lengths; names of one length in the order of the word at
+// offset, as the lookup reads it, then of their last word, then of their bytes (by their bytes
+// alone for kByName).
+struct ByLengthThenKey {
+  RowsRead read;
+  size_t offset;
+  constexpr bool operator()(size_t a, size_t b) const {
+    const size_t length = read.lengths[a];
+    if (length != read.lengths[b]) return length < read.lengths[b];
+    const char* a_name = read.rows[a].dev_name;
+    const char* b_name = read.rows[b].dev_name;
+    int order = 0;
+    if (offset != kByName && length + 1 >= kWord) {
+      const size_t last = length + 1 - kWord;
+      const size_t at = offset < last ? offset : last;
+      order = compare_bytes(a_name + at, b_name + at, kWord);
+      if (order == 0) order = compare_bytes(a_name + last, b_name + last, kWord);
     }
-    row_in_slot[slot] = row + 1;
+    return (order != 0 ? order : compare_bytes(a_name, b_name, length)) < 0;
   }
-  return true;
-}
-
-// The first sample offset from kSample up to kEnd whose keys tell the rows apart, or kNone;
-// each tried in a constant evaluation of its own.
-template <typename Table, size_t kSample, size_t kEnd>
-constexpr size_t first_sample() {
-  if constexpr (kSample >= kEnd) {
-    return kNone;
-  } else if constexpr (keys_differ<Table>(kSample)) {
-    return kSample;
-  } else {
-    return first_sample<Table, kSample + 1, kEnd>();
-  }
-}
-
-// The sample offset of Table's index, where one is searched for, or kNone. Past the last offset
-// tried, every sampled word is the last word.
-template <typename Table, bool kSearched>
-constexpr size_t sample_of() {
-  if constexpr (kSearched) {
-    constexpr size_t kLongest = kLengthsOfRows<Table>.longest;
-    return first_sample<Table, 0, (kLongest + 1 > kWord ? kLongest + 2 - kWord : 1)>();
-  } else {
-    return kNone;
-  }
-}
-
-// The smallest displacement that moves every one of a bucket's count rows to a free slot, or
-// kSlots when none does. A displacement moves a bucket's rows together, so two that share a slot
-// hash never part.
-template <size_t kSlots>
-constexpr size_t free_displacement(const bool (&taken)[kSlots], const size_t* rows, size_t count,
-                                   const size_t* slot_hash) {
-  for (size_t i = 0; i < count; ++i) {
-    for (size_t j = 0; j < i; ++j) {
-      if (slot_hash[rows[i]] == slot_hash[rows[j]]) return kSlots;
-    }
-  }
-  for (size_t d = 0; d < kSlots; ++d) {
-    bool free = true;
-    for (size_t i = 0; i < count && free; ++i) free = !taken[slot_hash[rows[i]] ^ d];
-    if (free) return d;
-  }
-  return kSlots;
-}
-
-// Places every row of Table with this seed's keys, or answers false when some rows cannot all be
-// given slots of their own. Two levels: gives each bucket, larger ones first while most slots are
-// free, the displacement that moves all its rows to free slots.
-template <typename Table, typename Index>
-constexpr bool place_rows(size_t seed, size_t sample, Index& index) {
-  constexpr size_t kRows = count_of(Table::rows);
-  constexpr size_t kBuckets = Index::kBucketCount;
-  constexpr size_t kSlots = Index::kSlotCount;
-  set_keys(seed, index);
-  index.sample = sample;
-  const RowKeys<kRows> made = keys_of_rows<Table>(sample);
-  bool taken[kSlots] = {};
-  size_t bucket_of[kRows] = {};
-  size_t slot_hash[kRows] = {};
-  // The rows of each bucket, bucket after bucket: bucket b's are rows[first[b]] up to
-  // rows[first[b + 1]].
-  size_t first[kBuckets + 1] = {};
-  for (size_t row = 0; row < kRows; ++row) {
-    const uint64_t hash = index.hash(made.keys[row]);
-    bucket_of[row] = index.bucket_of(hash);
-    slot_hash[row] = index.slot_hash(hash);
-    ++first[bucket_of[row] + 1];
-  }
-  size_t largest = 0;
-  for (size_t bucket = 0; bucket < kBuckets; ++bucket) {
-    if (first[bucket + 1] > largest) largest = first[bucket + 1];
-    first[bucket + 1] += first[bucket];
-  }
-  size_t rows[kRows] = {};
-  size_t filled[kBuckets] = {};
-  for (size_t row = 0; row < kRows; ++row) {
-    rows[first[bucket_of[row]] + filled[bucket_of[row]]++] = row;
-  }
-  for (size_t size = largest; size > 0; --size) {
-    for (size_t bucket = 0; bucket < kBuckets; ++bucket) {
-      if (first[bucket + 1] - first[bucket] != size) continue;
-      const size_t* members = rows + first[bucket];
-      const size_t d = free_displacement(taken, members, size, slot_hash);
-      if (d == kSlots) return false;
-      for (size_t i = 0; i < size; ++i) {
-        taken[slot_hash[members[i]] ^ d] = true;
-        index.row_of_slot[slot_hash[members[i]] ^ d] = static_cast<typename Index::Row>(members[i]);
-      }
-      index.displacement[bucket] = static_cast<typename Index::Displacement>(d);
-    }
-  }
-  return true;
-}
-
-template <typename Table, typename Index>
-constexpr bool places_every_row(size_t seed, size_t sample) {
-  Index index{};
-  return place_rows<Table>(seed, sample, index);
-}
-
-// The first seed from kSeed up to kEnd that places every row in this shape, or kNone; each tried
-// in a constant evaluation of its own.
-template <typename Table, typename Index, size_t kSample, size_t kSeed, size_t kEnd>
-constexpr size_t first_seed() {
-  if constexpr (kSeed >= kEnd) {
-    return kNone;
-  } else if constexpr (places_every_row<Table, Index>(kSeed, kSample)) {
-    return kSeed;
-  } else {
-    return first_seed<Table, Index, kSample, kSeed + 1, kEnd>();
-  }
-}
-
-struct IndexShape {
-  size_t buckets;
-  size_t slots;
-  size_t seed;
 };
 
-// The shapes tried, likeliest first, or {0, 0, kNone} past the last. For a small table, one level
-// with four slots a row or more, where a seed gives every row a slot of its own often enough (the
-// chance falls as rows^2 / slots grows) and a lookup reads no displacement; then two levels,
-// with about four slots a bucket and half the slots free, which leaves each bucket room to move.
-constexpr IndexShape shape_number(size_t rows, size_t k) {
-  const size_t least = bit_ceil(rows < 8 ? 8 : rows);
-  const IndexShape shapes[] = {
-      {1, 4 * least, kNone}, {least / 2, 2 * least, kNone}, {least, 4 * least, kNone}};
-  const size_t skipped = rows * rows <= 16 * least ? 0 : 1;
-  return k + skipped < count_of(shapes) ? shapes[k + skipped] : IndexShape{0, 0, kNone};
+// Whether the key of the rows a and b, of one length, with the word at offset besides the last,
+// tells them apart. A name shorter than a word is read whole.
+constexpr bool parted_at(const RowsRead& read, size_t a, size_t b, size_t offset) {
+  const size_t length = read.lengths[a];
+  if (length + 1 < kWord) return true;
+  const size_t last = length + 1 - kWord;
+  const size_t at = offset < last ? offset : last;
+  const char* a_name = read.rows[a].dev_name;
+  const char* b_name = read.rows[b].dev_name;
+  return compare_bytes(a_name + at, b_name + at, kWord) != 0 ||
+         compare_bytes(a_name + last, b_name + last, kWord) != 0;
 }
 
-template <typename Table, size_t kBuckets, size_t kSlots>
-using IndexOf = NameIndex<kBuckets, kSlots, count_of(Table::rows)>;
+// The offsets of the words sampled besides the last one.
+struct Sampled {
+  size_t count;
+  uint8_t offsets[kMostSampled + 1];  // the last entry is unused
+};
 
-// The first shape and seed that index Table with this sample offset, or {0, 0, kNone}.
-template <typename Table, size_t kSample, size_t kSeeds, size_t k = 0>
-constexpr IndexShape find_shape() {
-  constexpr IndexShape kShape = shape_number(count_of(Table::rows), k);
-  if constexpr (kShape.slots == 0 || kSample == kNone) {
-    return {0, 0, kNone};
+// Words that tell every two rows apart, whatever the names. In the order of length, then name,
+// two names of one length differ first where one of the neighbours between them differs first
+// too; so the fewest words that cover where each two neighbours first differ, before their last
+// word, will do. Each starts at the first such byte not yet covered, and so lies before the last
+// word of any two names it parts.
+template <size_t kMost>
+constexpr Sampled words_covering_first_differences(const RowsRead& read) {
+  const Order<kMost> order = sorted<kMost>(ByLengthThenKey{read, kByName}, read.count);
+  bool needed[kDevNameSize] = {};
+  for (size_t i = 0; i + 1 < read.count; ++i) {
+    const size_t length = read.lengths[order.of[i]];
+    if (length != read.lengths[order.of[i + 1]]) continue;
+    const char* a = read.rows[order.of[i]].dev_name;
+    const char* b = read.rows[order.of[i + 1]].dev_name;
+    size_t first = 0;
+    while (a[first] == b[first]) ++first;
+    if (first + kWord < length + 1) needed[first] = true;
+  }
+  Sampled made{};
+  size_t covered = 0;
+  for (size_t at = 0; at < kDevNameSize; ++at) {
+    if (!needed[at] || at < covered) continue;
+    made.offsets[made.count++] = static_cast<uint8_t>(at);
+    covered = at + kWord;
+  }
+  return made;
+}
+
+// Whether one word at offset, besides the last, tells every two rows apart: in the order of
+// length and key, any two rows that share a key would be neighbours.
+template <size_t kMost>
+constexpr bool one_word_parts_every_row(const RowsRead& read, size_t offset) {
+  const Order<kMost> order = sorted<kMost>(ByLengthThenKey{read, offset}, read.count);
+  for (size_t i = 0; i + 1 < read.count; ++i) {
+    const size_t a = order.of[i];
+    const size_t b = order.of[i + 1];
+    if (read.lengths[a] == read.lengths[b] && !parted_at(read, a, b, offset)) return false;
+  }
+  return true;
+}
+
+// The offsets at which one word, with the last, parts every two neighbours of one length in name
+// order: the only ones at which it may part every two rows. A word parts two names that differ
+// in its eight bytes, or in the last word, which every offset reads.
+struct Offsets {
+  bool may_part[kDevNameSize];
+};
+template <size_t kMost>
+constexpr Offsets offsets_parting_neighbours(const RowsRead& read) {
+  const Order<kMost> order = sorted<kMost>(ByLengthThenKey{read, kByName}, read.count);
+  Offsets made{};
+  for (size_t at = 0; at < kDevNameSize; ++at) made.may_part[at] = true;
+  for (size_t i = 0; i + 1 < read.count; ++i) {
+    const size_t length = read.lengths[order.of[i]];
+    if (length != read.lengths[order.of[i + 1]] || length + 1 < kWord) continue;
+    const char* a = read.rows[order.of[i]].dev_name;
+    const char* b = read.rows[order.of[i + 1]].dev_name;
+    const size_t last = length + 1 - kWord;
+    if (compare_bytes(a + last, b + last, kWord) != 0) continue;
+    bool parts[kDevNameSize] = {};
+    for (size_t at = 0; at < last; ++at) {
+      if (a[at] == b[at]) continue;
+      for (size_t offset = at + 1 > kWord ? at + 1 - kWord : 0; offset <= at; ++offset) {
+        parts[offset] = true;
+      }
+    }
+    for (size_t at = 0; at < kDevNameSize; ++at) made.may_part[at] = made.may_part[at] && parts[at];
+  }
+  return made;
+}
+template <typename Table>
+inline constexpr Offsets kOffsetsPartingNeighbours =
+    offsets_parting_neighbours<rows_of<Table>>(kRowsRead<Table>);
+
+// The first offset from kOffset up to kEnd at which one word parts every row, or kEnd; each tried
+// in a constant evaluation of its own, where it parts every two neighbours.
+template <typename Table, size_t kOffset, size_t kEnd>
+constexpr size_t first_parting_word() {
+  if constexpr (kOffset >= kEnd) {
+    return kEnd;
+  } else if constexpr (!kOffsetsPartingNeighbours<Table>.may_part[kOffset]) {
+    return first_parting_word<Table, kOffset + 1, kEnd>();
+  } else if constexpr (one_word_parts_every_row<rows_of<Table>>(kRowsRead<Table>, kOffset)) {
+    return kOffset;
   } else {
-    using Index = IndexOf<Table, kShape.buckets, kShape.slots>;
-    // cppcheck-suppress internalAstError ; it reads the template arguments as comparisons
-    constexpr size_t kSeed = first_seed<Table, Index, kSample, 0, kSeeds>();
-    if constexpr (kSeed != kNone) {
-      return {kShape.buckets, kShape.slots, kSeed};
+    return first_parting_word<Table, kOffset + 1, kEnd>();
+  }
+}
+
+// One word where one does, or else the words that cover the first differences. A single word is
+// tried only where the covering takes more.
+template <typename Table, bool kRead>
+constexpr Sampled sampled_words() {
+  if constexpr (!kRead) {
+    return {};
+  } else {
+    constexpr Sampled kCovering =
+        words_covering_first_differences<rows_of<Table>>(kRowsRead<Table>);
+    constexpr size_t kLongest = extremes<Table, true>().longest;
+    constexpr size_t kEnd = kLongest + 1 > kWord ? kLongest + 2 - kWord : 1;
+    if constexpr (kCovering.count <= 1) {
+      return kCovering;
     } else {
-      return find_shape<Table, kSample, kSeeds, k + 1>();
+      constexpr size_t kOne = first_parting_word<Table, 0, kEnd>();
+      if constexpr (kOne == kEnd) {
+        return kCovering;
+      } else {
+        return {1, {static_cast<uint8_t>(kOne)}};
+      }
     }
   }
 }
 
-// The index built, where there is one; an empty one, never read, where there is not. A free
-// function rather than a member of IndexFor, whose static members it initialises: a class is
-// incomplete in its own initialisers.
-template <typename Table, typename Index, bool kIndexed>
-constexpr Index built_index(size_t seed, size_t sample) {
+// Seed number seed's keys and multiplier, none shared with another seed.
+template <typename Index>
+constexpr Index seeded(const Sampled& sampled, size_t seed) {
+  constexpr size_t kKeys = Index::kMultiplier + 1;
   Index index{};
-  if constexpr (kIndexed) place_rows<Table>(seed, sample, index);
+  for (size_t i = 0; i < kKeys; ++i) index.keys[i] = splitmix64(kKeys * seed + i);
+  index.keys[Index::kMultiplier] |= 1;
+  for (size_t i = 0; i < Index::kMultiplier; ++i) index.sampled[i] = sampled.offsets[i];
   return index;
 }
 
-// The proof, through the lookup's own hash: every row sits in the slot its name hashes to, so
-// no two rows share one and none is left out.
+// Each row's key, read once for every seed tried.
 template <typename Table, typename Index>
-constexpr bool every_row_in_its_own_slot(const Index& index) {
-  for (size_t row = 0; row < count_of(Table::rows); ++row) {
-    const char* name = Table::rows[row].dev_name;
-    const size_t slot =
-        index.slot_of(index.hash(key_of<ConstantLoad, true>(name, length_of(name), index.sample)));
-    if (slot >= count_of(index.row_of_slot) || index.row_of_slot[slot] != row) return false;
-  }
-  return true;
-}
-
-// The rows in name order, where the lookup searches them; none where it uses the index.
-template <typename Row, size_t kRows>
-struct RowsByName {
-  Row rows[kRows];
+struct RowKeys {
+  typename Index::Key of[rows_of<Table>];
 };
-template <typename Table, typename Row, bool kSearched>
-constexpr RowsByName<Row, kSearched ? count_of(Table::rows) : 1> rows_by_name() {
-  RowsByName<Row, kSearched ? count_of(Table::rows) : 1> made{};
-  if constexpr (kSearched) {
-    const auto order = table_rules::rows_by_name(Table::rows);
-    for (size_t i = 0; i < count_of(made.rows); ++i) made.rows[i] = static_cast<Row>(order.rows[i]);
+template <typename Table, typename Index>
+constexpr RowKeys<Table, Index> keys_of_rows(const Index& index) {
+  RowKeys<Table, Index> made{};
+  for (size_t row = 0; row < rows_of<Table>; ++row) {
+    made.of[row] = index.template key_of<ConstantLoad, true>(Table::rows[row].dev_name,
+                                                             kLengths<Table>.of[row]);
   }
   return made;
 }
 
-// The proof of the order the lookup searches: every row once, each name before the next.
-template <typename Table, typename Row, size_t kCount>
-constexpr bool every_row_in_name_order(const Row (&order)[kCount]) {
-  if (kCount != count_of(Table::rows)) return false;
-  for (size_t i = 0; i < kCount; ++i) {
-    if (order[i] >= kCount) return false;
-    if (i > 0 && compare_bytes(Table::rows[order[i - 1]].dev_name, Table::rows[order[i]].dev_name,
-                               kDevNameSize) >= 0) {
-      return false;
+template <typename Table, typename Index>
+constexpr size_t home_of_row(const Index& index, size_t row) {
+  const char* name = Table::rows[row].dev_name;
+  return index.home_of(index.template key_of<ConstantLoad, true>(name, length_of(name)),
+                       index.keys);
+}
+
+// Puts each row in its home slot or, where that is taken, in the first free slot after it,
+// marking the run between; answers how many slots the rows lie past their homes, together, or
+// more than most where that is passed.
+template <typename Table, typename Index>
+constexpr size_t place_rows(Index& index, const RowKeys<Table, Index>& keys, size_t most) {
+  bool taken[Index::kSlotCount] = {};
+  size_t away = 0;
+  for (size_t row = 0; row < rows_of<Table> && away <= most; ++row) {
+    size_t slot = index.home_of(keys.of[row], index.keys);
+    for (; taken[slot]; slot = (slot + 1) % Index::kSlotCount, ++away) {
+      index.slots[slot] |= kRunGoesOn;
+    }
+    taken[slot] = true;
+    index.slots[slot] = static_cast<uint16_t>(row * sizeof(vesk_mapper_entry));
+  }
+  return away;
+}
+
+struct SeedFound {
+  size_t seed;
+  size_t away;
+};
+
+template <typename Table, bool kRead>
+inline constexpr Sampled kSampledWords = sampled_words<Table, kRead>();
+template <typename Table, typename Index>
+inline constexpr RowKeys<Table, Index> kRowKeys =
+    keys_of_rows<Table>(seeded<Index>(kSampledWords<Table, true>, 0));
+
+// Rows placed more slots past their homes than this, together, are far past what a seed gives
+// of most tables, and the seed is passed over: its runs would cost the search quadratic time.
+template <typename Table>
+inline constexpr size_t kMostAway = 4 * rows_of<Table>;
+
+template <typename Table, typename Index>
+constexpr size_t away_with_seed(size_t seed) {
+  Index index = seeded<Index>(kSampledWords<Table, true>, seed);
+  return place_rows<Table>(index, kRowKeys<Table, Index>, kMostAway<Table>);
+}
+
+// Seeds worth trying: many where a seed likely leaves every row at home, which it does about as
+// often as e^(-n(n-1)/2m) for n rows in m slots; a few where none likely does.
+template <typename Table, typename Index>
+inline constexpr size_t kSeedsTried = rows_of<Table>*(rows_of<Table> - 1) <= 8 * Index::kSlotCount
+                                          ? kSeeds
+                                          : 4;
+
+// Of the seeds from kSeed on, the first that leaves every row at home, or else the one that
+// leaves the fewest slots between the rows and their homes; each tried in a constant evaluation
+// of its own.
+template <typename Table, typename Index, size_t kSeed = 0>
+constexpr SeedFound best_seed() {
+  constexpr SeedFound kHere{kSeed, away_with_seed<Table, Index>(kSeed)};
+  if constexpr (kHere.away == 0 || kSeed + 1 == kSeedsTried<Table, Index>) {
+    return kHere;
+  } else {
+    constexpr SeedFound kLater = best_seed<Table, Index, kSeed + 1>();
+    return kLater.away < kHere.away ? kLater : kHere;
+  }
+}
+template <typename Table, typename Index, bool kSearched>
+constexpr SeedFound seed_for() {
+  if constexpr (kSearched) {
+    return best_seed<Table, Index>();
+  } else {
+    return {0, 0};
+  }
+}
+
+template <typename Table, typename Index, bool kBuilt>
+constexpr Index built_index(const Sampled& sampled, size_t seed) {
+  Index index = seeded<Index>(sampled, seed);
+  if constexpr (kBuilt) place_rows<Table>(index, kRowKeys<Table, Index>, ~size_t{0});
+  return index;
+}
+
+// The proof, through the lookup's own hash and the runs it follows: every slot holds a row, and
+// each row is found from its home slot before a run ends.
+template <typename Table, typename Index>
+constexpr bool every_row_found_from_its_home(const Index& index) {
+  constexpr size_t kRowBytes = sizeof(vesk_mapper_entry);
+  for (size_t slot = 0; slot < Index::kSlotCount; ++slot) {
+    const size_t offset = index.slots[slot] & ~size_t{kRunGoesOn};
+    if (offset % kRowBytes != 0 || offset / kRowBytes >= rows_of<Table>) return false;
+  }
+  for (size_t row = 0; row < rows_of<Table>; ++row) {
+    size_t slot = home_of_row<Table>(index, row);
+    for (size_t tried = 0; index.slots[slot] / 2 != row * kRowBytes / 2; ++tried) {
+      if ((index.slots[slot] & kRunGoesOn) == 0 || tried == Index::kSlotCount) return false;
+      slot = (slot + 1) % Index::kSlotCount;
     }
   }
   return true;
@@ -343,34 +378,27 @@ constexpr bool every_row_in_name_order(const Row (&order)[kCount]) {
 }  // namespace index_search
 
 // What the lookup by name needs of Table (name_index.h), found and proven by the compiler.
-// kSeeds bounds the seeds tried for each shape; with none, the rows are searched in name order.
-template <typename Table, size_t kSeeds = index_search::kSeedsPerShape>
+template <typename Table>
 struct IndexFor {
   // A table that breaks a rule gets that rule's message alone (table_rules.h): nothing below
   // reads its names, and no search runs.
   static constexpr bool kKeepsTheRules = table_rules::keeps_the_rules<Table>();
-  static constexpr size_t kRows = count_of(Table::rows);
   static constexpr size_t kShortest = index_search::extremes<Table, kKeepsTheRules>().shortest;
   static constexpr size_t kLongest = index_search::extremes<Table, kKeepsTheRules>().longest;
+  static constexpr index_search::Sampled kSampled =
+      index_search::kSampledWords<Table, kKeepsTheRules>;
 
-  static constexpr size_t kSample =
-      index_search::sample_of<Table, (kKeepsTheRules && kSeeds != 0)>();
-  static constexpr index_search::IndexShape kShape =
-      index_search::find_shape<Table, kSample, kSeeds>();
-  static constexpr bool kIndexed = kShape.slots != 0;
-
-  using Index = NameIndex<(kIndexed ? kShape.buckets : 1), (kIndexed ? kShape.slots : 8), kRows>;
+  // Four slots a row or more: few rows share a home.
+  using Index = NameIndex<kSampled.count, 4 * index_search::bit_ceil(rows_of<Table>)>;
+  static constexpr index_search::SeedFound kSeed =
+      index_search::seed_for<Table, Index, kKeepsTheRules>();
   static constexpr Index kIndex =
-      index_search::built_index<Table, Index, kIndexed>(kShape.seed, kSample);
-  static constexpr auto kByName =
-      index_search::rows_by_name<Table, typename Index::Row, (kKeepsTheRules && !kIndexed)>();
+      index_search::built_index<Table, Index, kKeepsTheRules>(kSampled, kSeed.seed);
+  // How many slots the rows lie past their homes, together: 0 where each is found at once.
+  static constexpr size_t kRowsAway = kSeed.away;
 
-  static_assert(kShortest >= 4, "keys are read from names of four characters or more");
-  static_assert(!kIndexed || index_search::every_row_in_its_own_slot<Table>(kIndex),
-                "every name hashes to a slot of its own");
-  static_assert(kIndexed || !kKeepsTheRules ||
-                    index_search::every_row_in_name_order<Table>(kByName.rows),
-                "the rows searched are every row, in name order");
+  static_assert(!kKeepsTheRules || index_search::every_row_found_from_its_home<Table>(kIndex),
+                "every name is found from the slot it hashes to");
 };
 
 }  // namespace vesk_mapper

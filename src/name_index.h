@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
-// The lookup by name, as it runs at every call. Two words of the name (the last, which holds
-// its length, and one at an offset fixed for the table) pick the one row that could hold it, and
-// one comparison decides. The index they read is found and proven by the compiler for each table
-// (index_search.h). A table whose rows no two words can part is searched in name order instead.
+// The lookup by name, as it runs at every call. A few words of the name (the last, which holds
+// its length, and those at offsets fixed for the table) hash to the slot where its row would
+// start, and one comparison nearly always decides. The index they read is found and proven by
+// the compiler for each table (index_search.h).
 #ifndef VESKMAPPER_SRC_NAME_INDEX_H_
 #define VESKMAPPER_SRC_NAME_INDEX_H_
 
@@ -23,42 +23,53 @@ inline constexpr size_t kWord = sizeof(uint64_t);
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "names are read as little-endian words");
 struct RuntimeLoad {
   static uint32_t half(const char* bytes) {
-    uint32_t half = 0;
-    memcpy(&half, bytes, sizeof half);
-    return half;
+    uint32_t loaded = 0;
+    memcpy(&loaded, bytes, sizeof loaded);
+    return loaded;
   }
 };
 
-// What the index reads of a name of this length (four or more): the last word, ending at the
-// terminator, with the length in the terminator's byte, and the word at offset sample, or at the
-// last word's where the name is too short for that. A name shorter than a word is read whole as
-// two overlapping halves, with its length. So nothing outside the name and its terminator is
-// read, and names of different lengths never share a key.
+// One NH term: a word's two 32-bit halves, each plus its own half of key modulo 2^32,
+// multiplied into 64 bits: one 32x32->64 multiply on 32-bit and 64-bit Arm alike.
+constexpr uint64_t nh_term(uint32_t low, uint32_t high, uint64_t key) {
+  return uint64_t{static_cast<uint32_t>(low + key)} * static_cast<uint32_t>(high + (key >> 32));
+}
+
+// The halves of the words a key reads: the last word's, then each sampled word's.
+template <size_t kSampled>
 struct NameKey {
-  uint32_t last_low;
-  uint32_t last_high;
-  uint32_t sampled_low;
-  uint32_t sampled_high;
+  uint32_t halves[2 * (kSampled + 1)];
 };
 
-template <typename Load, bool kMayBeShort>
-constexpr NameKey key_of(const char* name, size_t length, size_t sample) {
-  const size_t size = length + 1;
-  const uint32_t length_byte = static_cast<uint32_t>(length) << 24;
-  if (kMayBeShort && size < kWord) {
-    return {Load::half(name), Load::half(name + size - 4) | length_byte, 0, 0};
+// Sampled words 0 to kWords - 1 of a name into key, each at its offset or, past that, at last;
+// and the NH terms of a key's words 0 to kWords - 1 under keys. Written out word by word, as no
+// compiler at -O2 unrolls a loop of them all.
+template <size_t kWords>
+struct EachWord {
+  template <typename Load, size_t kSampled>
+  static constexpr void read(const char* name, size_t last, const uint8_t* sampled,
+                             NameKey<kSampled>& key) {
+    EachWord<kWords - 1>::template read<Load>(name, last, sampled, key);
+    const size_t at = sampled[kWords - 1] < last ? sampled[kWords - 1] : last;
+    key.halves[2 * kWords] = Load::half(name + at);
+    key.halves[2 * kWords + 1] = Load::half(name + at + 4);
   }
-  const size_t last = size - kWord;
-  const char* sampled = name + (sample < last ? sample : last);
-  return {Load::half(name + last), Load::half(name + last + 4) | length_byte, Load::half(sampled),
-          Load::half(sampled + 4)};
-}
-
-// One NH term: a word's two 32-bit halves, each plus its own key (the halves of keys) modulo
-// 2^32, multiplied into 64 bits: one 32x32->64 multiply on 32-bit and 64-bit Arm alike.
-constexpr uint64_t nh_term(uint32_t low, uint32_t high, uint64_t keys) {
-  return uint64_t{static_cast<uint32_t>(low + keys)} * static_cast<uint32_t>(high + (keys >> 32));
-}
+  template <size_t kSampled>
+  static constexpr uint64_t sum(const NameKey<kSampled>& key, const uint64_t* keys) {
+    return EachWord<kWords - 1>::sum(key, keys) +
+           nh_term(key.halves[2 * kWords - 2], key.halves[2 * kWords - 1], keys[kWords - 1]);
+  }
+};
+template <>
+struct EachWord<0> {
+  template <typename Load, size_t kSampled>
+  static constexpr void read(const char* /*name*/, size_t /*last*/, const uint8_t* /*sampled*/,
+                             NameKey<kSampled>& /*key*/) {}
+  template <size_t kSampled>
+  static constexpr uint64_t sum(const NameKey<kSampled>& /*key*/, const uint64_t* /*keys*/) {
+    return 0;
+  }
+};
 
 constexpr unsigned log2_of(size_t power_of_two) {
   unsigned bits = 0;
@@ -66,54 +77,56 @@ constexpr unsigned log2_of(size_t power_of_two) {
   return bits;
 }
 
-// Holds any value below kLimit.
-template <size_t kLimit>
-using SmallestIndexType = typename Choose<(kLimit <= 0x100), uint8_t, uint16_t>::Type;
+// A slot holds the byte offset of a row in the table, and in its low bit whether the run of
+// rows that starts at this slot or before it goes on into the next slot.
+inline constexpr uint16_t kRunGoesOn = 1;
+static_assert(sizeof(vesk_mapper_entry) % 2 == 0, "a row's offset leaves the low bit free");
 
-// A key's slot: NH over its two words, two keys a word (UMAC: Black, Halevi, Krawczyk, Krovetz
-// and Rogaway, CRYPTO 1999), then the top bits of that times an odd multiplier pick a bucket
-// and, XORed with the bucket's displacement, a slot (one level: kBuckets is 1, and they pick the
-// slot). For distinct keys, the NH sums agree for at most 2^-32 of the keys, and distinct sums
-// share their top b bits for at most 2^(1-b) of the multipliers (multiply-shift: Dietzfelbinger,
-// Hagerup, Katajainen and Penttonen, 1997). A slot that no row's key picks holds any row: the
-// comparison turns away every name that lands there.
-template <size_t kBuckets, size_t kSlots, size_t kRows>
+// What the index reads of a name of this length (four or more): the last word, ending at the
+// terminator, with the length in the terminator's byte, and the words at the sampled offsets,
+// each at the last word's where the name is too short for it. A name shorter than a word is
+// read whole as two overlapping halves, with its length. So nothing outside the name and its
+// terminator is read, and names of different lengths never share a key. NH over those words
+// (UMAC: Black, Halevi, Krawczyk, Krovetz and Rogaway, CRYPTO 1999), two keys a word, and the top
+// bits of that times an odd multiplier (multiply-shift) give the name's home slot. A slot that no
+// row's run reaches holds any row: the comparison turns away every name that lands there.
+template <size_t kSampled, size_t kSlots>
 struct NameIndex {
-  static_assert((kBuckets & (kBuckets - 1)) == 0, "buckets: a power of two");
-  static_assert(kSlots >= kBuckets && (kSlots & (kSlots - 1)) == 0, "slots: a power of two");
-  using Row = SmallestIndexType<kRows>;
-  using Displacement = SmallestIndexType<kSlots>;
-  static constexpr size_t kBucketCount = kBuckets;
+  static_assert((kSlots & (kSlots - 1)) == 0, "slots: a power of two");
   static constexpr size_t kSlotCount = kSlots;
-  static constexpr unsigned kBucketBits = log2_of(kBuckets);
   static constexpr unsigned kSlotBits = log2_of(kSlots);
 
-  uint64_t keys[2];     // NH's for the last word and the sampled one, the low half's first
-  uint64_t multiplier;  // odd
-  size_t sample;        // the offset of the sampled word
-  Displacement displacement[kBuckets];  // unused with one level
-  Row row_of_slot[kSlots];
+  static constexpr size_t kMultiplier = kSampled + 1;
+  using Key = NameKey<kSampled>;
 
-  constexpr uint64_t hash(NameKey key) const {
-    return nh_term(key.last_low, key.last_high, keys[0]) +
-           nh_term(key.sampled_low, key.sampled_high, keys[1]);
-  }
-  constexpr size_t bucket_of(uint64_t hash) const {
-    if constexpr (kBuckets == 1) {
-      return 0;
+  // NH's keys for the last word, then for each sampled word; then the multiplier, odd.
+  uint64_t keys[kSampled + 2];
+  uint8_t sampled[kSampled + 1];  // the sampled words' offsets; the last entry is unused
+  uint16_t slots[kSlots];         // a row's byte offset, and kRunGoesOn
+
+  // What the index reads of a name.
+  template <typename Load, bool kMayBeShort>
+  constexpr NameKey<kSampled> key_of(const char* name, size_t length) const {
+    const size_t size = length + 1;
+    const uint32_t length_byte = static_cast<uint32_t>(length) << 24;
+    NameKey<kSampled> key{};
+    if (kMayBeShort && size < kWord) {
+      key.halves[0] = Load::half(name);
+      key.halves[1] = Load::half(name + size - 4) | length_byte;
     } else {
-      return (hash * multiplier) >> (64 - kBucketBits);
+      const size_t last = size - kWord;
+      key.halves[0] = Load::half(name + last);
+      key.halves[1] = Load::half(name + last + 4) | length_byte;
+      EachWord<kSampled>::template read<Load>(name, last, sampled, key);
     }
+    return key;
   }
-  constexpr size_t slot_hash(uint64_t hash) const {
-    return ((hash * multiplier) >> (64 - kBucketBits - kSlotBits)) & (kSlots - 1);
-  }
-  constexpr size_t slot_of(uint64_t hash) const {
-    if constexpr (kBuckets == 1) {
-      return slot_hash(hash);
-    } else {
-      return slot_hash(hash) ^ displacement[bucket_of(hash)];
-    }
+
+  // The home slot of a key, with keys, this index's own: the lookup loads them through a
+  // pointer the compiler cannot see into, rather than build each in four instructions.
+  constexpr size_t home_of(const NameKey<kSampled>& key, const uint64_t* keys) const {
+    const uint64_t sum = EachWord<kSampled + 1>::sum(key, keys);
+    return static_cast<size_t>((sum * keys[kMultiplier]) >> (64 - kSlotBits));
   }
 };
 
@@ -140,9 +153,8 @@ struct WordsDiffer<0> {
 };
 
 // Whether the first size bytes of a and b are equal, size being four or more, and at most
-// kWords words: the last word, ending at size, then the words at 0, 8, ..., each clamped to end
-// at size, so that nothing outside [0, size) is read and no branch but the first depends on the
-// name. A name shorter than a word is read as two halves.
+// kWords words: the last word, ending at size, then the words before it, so that nothing outside
+// [0, size) is read. A name shorter than a word is read as two halves.
 template <size_t kWords, bool kMayBeShort>
 inline __attribute__((always_inline)) bool equal_bytes(const char* a, const char* b, size_t size) {
   if (kMayBeShort && size < kWord) {
@@ -153,14 +165,48 @@ inline __attribute__((always_inline)) bool equal_bytes(const char* a, const char
   // differ there already, and are turned away before the other words are read.
   const size_t last = size - kWord;
   if (word_at(a + last) != word_at(b + last)) return false;
+#if defined(__arm__) || defined(__aarch64__)
+  // On Arm, fewer instructions: only the words the name has, until one differs.
+  for (size_t at = 0; at < last; at += kWord) {
+    if (word_at(a + at) != word_at(b + at)) return false;
+  }
+  return true;
+#else
+  // Elsewhere, fewer mispredicted branches: every word the longest name has, clamped, at once.
   return WordsDiffer<kWords - 1>::in(a, b, last) == 0;
+#endif
 }
 
 // The row of Table whose name is name, or nullptr, through the facts the compiler found of the
 // table (IndexFor): the lengths of its shortest and longest names (Facts::kShortest,
-// Facts::kLongest), and either its index (Facts::kIndex, where Facts::kIndexed) or its rows in
-// name order (Facts::kByName.rows). Reads at most the longest name and the byte after it, and no
-// byte past name's terminator.
+// Facts::kLongest) and its index (Facts::kIndex). Reads at most the longest name and the byte
+// after it, and no byte past name's terminator.
+template <typename Facts>
+inline __attribute__((always_inline)) const vesk_mapper_entry* row_in_slot(const char* rows,
+                                                                           size_t slot) {
+  // NOLINTNEXTLINE(*-reinterpret-cast): the slot holds the row's byte offset
+  return reinterpret_cast<const vesk_mapper_entry*>(rows +
+                                                    (Facts::kIndex.slots[slot] & ~kRunGoesOn));
+}
+
+// The rest of a run after its first slot: reached only where two rows hashed near each other,
+// and so out of the way of the lookup's one comparison.
+template <typename Facts, size_t kWords, bool kMayBeShort>
+__attribute__((noinline)) const vesk_mapper_entry* find_in_run(const char* name, size_t length,
+                                                               const char* rows, size_t slot) {
+  constexpr size_t kSlots = sizeof Facts::kIndex.slots / sizeof Facts::kIndex.slots[0];
+  do {
+    slot = (slot + 1) % kSlots;
+    const vesk_mapper_entry* entry = row_in_slot<Facts>(rows, slot);
+    if (equal_bytes<kWords, kMayBeShort>(name, entry->dev_name, length + 1)) return entry;
+  } while ((Facts::kIndex.slots[slot] & kRunGoesOn) != 0);
+  return nullptr;
+}
+
+// The row of Table whose name is name, or nullptr, through the facts the compiler found of the
+// table (IndexFor): the lengths of its shortest and longest names (Facts::kShortest,
+// Facts::kLongest) and its index (Facts::kIndex). Reads at most the longest name and the byte
+// after it, and no byte past name's terminator.
 template <typename Table, typename Facts>
 inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const char* name) {
   // A longer name is unknown whatever follows, so no more is read than the longest name and
@@ -170,30 +216,19 @@ inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const 
   const size_t length = strnlen(name, Facts::kLongest);
   if (length < Facts::kShortest) return nullptr;
   if (length == Facts::kLongest && name[Facts::kLongest] != '\0') return nullptr;
+  constexpr bool kMayBeShort = Facts::kShortest + 1 < kWord;
+  constexpr size_t kWords = (Facts::kLongest + kWord) / kWord;
+  const uint64_t* keys = Facts::kIndex.keys;
+  __asm__("" : "+r"(keys));
+  const size_t slot = Facts::kIndex.home_of(
+      Facts::kIndex.template key_of<RuntimeLoad, kMayBeShort>(name, length), keys);
+  const char* const rows =
+      reinterpret_cast<const char*>(Table::rows);  // NOLINT(*-reinterpret-cast)
   // Comparing the terminator too makes each comparison a whole-name match.
-  if constexpr (Facts::kIndexed) {
-    constexpr bool kMayBeShort = Facts::kShortest + 1 < kWord;
-    constexpr size_t kWords = (Facts::kLongest + kWord) / kWord;
-    const auto& index = Facts::kIndex;
-    const NameKey key = key_of<RuntimeLoad, kMayBeShort>(name, length, index.sample);
-    const vesk_mapper_entry& entry = Table::rows[index.row_of_slot[index.slot_of(index.hash(key))]];
-    return equal_bytes<kWords, kMayBeShort>(name, entry.dev_name, length + 1) ? &entry : nullptr;
-  } else {
-    size_t low = 0;
-    size_t high = count_of(Facts::kByName.rows);
-    while (low < high) {
-      const size_t middle = low + (high - low) / 2;
-      const vesk_mapper_entry& entry = Table::rows[Facts::kByName.rows[middle]];
-      const int order = memcmp(name, entry.dev_name, length + 1);
-      if (order == 0) return &entry;
-      if (order < 0) {
-        high = middle;
-      } else {
-        low = middle + 1;
-      }
-    }
-    return nullptr;
-  }
+  const vesk_mapper_entry* entry = row_in_slot<Facts>(rows, slot);
+  if (equal_bytes<kWords, kMayBeShort>(name, entry->dev_name, length + 1)) return entry;
+  if ((Facts::kIndex.slots[slot] & kRunGoesOn) == 0) return nullptr;
+  return find_in_run<Facts, kWords, kMayBeShort>(name, length, rows, slot);
 }
 
 }  // namespace vesk_mapper

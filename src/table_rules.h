@@ -12,6 +12,10 @@
 namespace vesk_mapper {
 namespace table_rules {
 
+// The most rows a table may hold: the name index keeps each row's byte offset in 16 bits, and
+// both compilers check and index a table this large within their default constexpr limits.
+inline constexpr size_t kMostRows = 512;
+
 constexpr bool is_lower_word_char(char c) {
   return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
@@ -40,82 +44,41 @@ constexpr bool is_prefix(const char* prefix, const char* name) {
   return length <= length_of(name) && compare_bytes(prefix, name, length) == 0;
 }
 
-// Two rows of a table where a rule is broken, or {rows, rows} for none.
+// Two rows of a table where a rule is broken, or {count, count} for none.
 struct RowPair {
   size_t row;
   size_t other_row;
 };
 
-// The first row whose name is no endpoint name, or kRows.
-template <size_t kRows>
-constexpr size_t first_row_with_no_endpoint_name(const vesk_mapper_entry (&table)[kRows]) {
-  for (size_t row = 0; row < kRows; ++row) {
-    if (!is_endpoint_name(table[row].dev_name)) return row;
+// The first row whose name is no endpoint name, or whose vesk ID is missing (a row written with
+// its name alone) or negative; count where there is none.
+constexpr size_t first_row_with_a_bad_field(const vesk_mapper_entry* rows, size_t count) {
+  for (size_t row = 0; row < count; ++row) {
+    if (!is_endpoint_name(rows[row].dev_name) || rows[row].vesk_id < 0) return row;
   }
-  return kRows;
+  return count;
 }
 
-template <size_t kRows>
-constexpr bool all_endpoint_names(const vesk_mapper_entry (&table)[kRows]) {
-  return first_row_with_no_endpoint_name(table) == kRows;
-}
-
-// The row numbers in the order of their names, merge-sorted: n log n comparisons, few enough for
-// the compiler to check a table of hundreds of names within its default limits.
-template <size_t kRows>
-struct RowOrder {
-  size_t rows[kRows];
+// Rows in the order of their names.
+struct ByName {
+  const vesk_mapper_entry* rows;
+  constexpr bool operator()(size_t a, size_t b) const {
+    return compare_bytes(rows[a].dev_name, rows[b].dev_name, kDevNameSize) < 0;
+  }
 };
-template <size_t kRows>
-constexpr RowOrder<kRows> rows_by_name(const vesk_mapper_entry (&table)[kRows]) {
-  RowOrder<kRows> order{};
-  for (size_t i = 0; i < kRows; ++i) order.rows[i] = i;
-  for (size_t width = 1; width < kRows; width *= 2) {
-    RowOrder<kRows> merged{};
-    for (size_t low = 0; low < kRows; low += 2 * width) {
-      const size_t middle = low + width < kRows ? low + width : kRows;
-      const size_t high = low + 2 * width < kRows ? low + 2 * width : kRows;
-      size_t left = low;
-      size_t right = middle;
-      for (size_t out = low; out < high; ++out) {
-        const bool take_left =
-            right == high ||
-            (left < middle && compare_bytes(table[order.rows[left]].dev_name,
-                                            table[order.rows[right]].dev_name, kDevNameSize) <= 0);
-        merged.rows[out] = take_left ? order.rows[left++] : order.rows[right++];
-      }
-    }
-    order = merged;
-  }
-  return order;
-}
 
 // A row whose name is a prefix of another row's name (or equal to it), and that row, or
-// {rows, rows}. In name order, such a name comes right before a name that starts with it, so
+// {count, count}. In name order, such a name comes right before a name that starts with it, so
 // comparing neighbours finds it.
 template <size_t kRows>
-constexpr RowPair first_prefix_of_another(const vesk_mapper_entry (&table)[kRows]) {
-  const RowOrder<kRows> order = rows_by_name(table);
+constexpr RowPair first_prefix_of_another(const vesk_mapper_entry* rows) {
+  const Order<kRows> order = sorted<kRows>(ByName{rows});
   for (size_t i = 0; i + 1 < kRows; ++i) {
-    if (is_prefix(table[order.rows[i]].dev_name, table[order.rows[i + 1]].dev_name)) {
-      return {order.rows[i], order.rows[i + 1]};
+    if (is_prefix(rows[order.of[i]].dev_name, rows[order.of[i + 1]].dev_name)) {
+      return {order.of[i], order.of[i + 1]};
     }
   }
   return {kRows, kRows};
-}
-
-template <size_t kRows>
-constexpr bool no_name_is_prefix_of_another(const vesk_mapper_entry (&table)[kRows]) {
-  return first_prefix_of_another(table).row == kRows;
-}
-
-// The first row that breaks a rule: a name that is no endpoint name (other_row == row), or one
-// equal to or a prefix of the name of other_row. {rows, rows} when every row keeps the rules.
-template <size_t kRows>
-constexpr RowPair first_broken_rule(const vesk_mapper_entry (&table)[kRows]) {
-  const size_t bad_name = first_row_with_no_endpoint_name(table);
-  if (bad_name != kRows) return {bad_name, bad_name};
-  return first_prefix_of_another(table);
 }
 
 // Named only for a table that breaks a rule: the compilers' messages name the rows, through the
@@ -124,11 +87,11 @@ template <size_t... kRows>
 inline constexpr bool kRowsBreakingTheRule = false;
 
 template <typename Table, size_t kRow>
-constexpr void row_name_breaks_the_rules() {
+constexpr void row_breaks_the_rules() {
   static_assert(kRowsBreakingTheRule<kRow>,
                 "this row's name is not lower-case words of letters and digits joined by single "
                 "'_', ending in _rx or _tx, with its terminator inside the 80-byte field and NUL "
-                "after it");
+                "after it; or the row has no vesk ID, or a negative one");
 }
 template <typename Table, size_t kRow, size_t kOtherRow>
 constexpr void row_name_is_a_prefix_of_another() {
@@ -136,26 +99,35 @@ constexpr void row_name_is_a_prefix_of_another() {
                 "the first row's name equals the second row's name, or is a prefix of it: names "
                 "are unique and none is a prefix of another");
 }
+template <typename Table, size_t kRows>
+constexpr void table_has_no_row_or_too_many() {
+  static_assert(kRowsBreakingTheRule<kRows>, "a table holds from 1 to 512 rows (kMostRows)");
+}
 
 // Whether the rows of Table keep every rule; where they do not, the first broken rule's message,
-// naming its rows, and nothing else. The names and the order are checked in two constant
+// naming its rows, and nothing else. The rows and the order are checked in two constant
 // evaluations, each well within the compilers' step limit for hundreds of long names.
 template <typename Table>
 constexpr bool keeps_the_rules() {
-  constexpr size_t kRows = count_of(Table::rows);
-  constexpr size_t kBadName = first_row_with_no_endpoint_name(Table::rows);
-  if constexpr (kBadName != kRows) {
+  constexpr size_t kRows = rows_of<Table>;
+  if constexpr (kRows == 0 || kRows > kMostRows) {
     // Named, not called: the message comes with the instantiation, and the answer stays a
     // constant.
-    (void)&row_name_breaks_the_rules<Table, kBadName>;
+    (void)&table_has_no_row_or_too_many<Table, kRows>;
     return false;
   } else {
-    constexpr RowPair kPrefix = first_prefix_of_another(Table::rows);
-    if constexpr (kPrefix.row != kRows) {
-      (void)&row_name_is_a_prefix_of_another<Table, kPrefix.row, kPrefix.other_row>;
+    constexpr size_t kBadRow = first_row_with_a_bad_field(Table::rows, kRows);
+    if constexpr (kBadRow != kRows) {
+      (void)&row_breaks_the_rules<Table, kBadRow>;
       return false;
     } else {
-      return true;
+      constexpr RowPair kPrefix = first_prefix_of_another<kRows>(Table::rows);
+      if constexpr (kPrefix.row != kRows) {
+        (void)&row_name_is_a_prefix_of_another<Table, kPrefix.row, kPrefix.other_row>;
+        return false;
+      } else {
+        return true;
+      }
     }
   }
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 // The name index and lookup code of the library, built here over the shipped table and over
-// other tables that keep the table's rules, each both through its index and searched in name
-// order (the path a table takes when no index is found): 100 and 256 names, 256 names of one
-// length that differ only inside, names shorter than a word, names picked to break a hash of
-// words, and names that no two words of a name can tell apart. Then the proofs, shown rejecting
-// wrong indexes.
+// other tables that keep the table's rules: 100 and 256 names, 256 names of one length that
+// differ only inside, the shipped table with variant pairs appended as integrators write them,
+// names shorter than a word, names picked to break a hash of words, and names that no one word
+// besides the last tells apart. Then what the search picks for each, a family of a thousand
+// generated tables, and the proofs, shown rejecting wrong indexes.
 #include "name_index.h"
 
 #include <algorithm>
@@ -13,8 +13,8 @@
 #include <iterator>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,23 +24,43 @@
 #include "index_search.h"
 #include "near_misses.h"
 #include "param_test.h"
+#include "table_rules.h"
 
 namespace {
 
 using vesk_mapper::IndexFor;
 using vesk_mapper::ShippedTable;
 using vesk_mapper::vesk_mapper_entry;
-using vesk_mapper::index_search::kSeedsPerShape;
+namespace index_search = vesk_mapper::index_search;
 
 using Generated100 = generated::TableOf<100>;
 using Generated256 = generated::TableOf<256>;
 using generated::LengthsRisingByOne;
+using generated::ShippedRows;
+using generated::ShortestSeven;
 using generated::ShortNames;
 using generated::TopBitNames;
 using InnerDifferences = generated::SameLengthInnerDifferences;
 using ShippedThenTopBitNames = generated::ShippedThenTopBitNames;
 using TopByteDifferences = generated::TopByteDifferences;
 using ShippedThenEleven = generated::ShippedThenEleven;
+using ShippedThenOnePair = generated::ShippedThenVariantPairs<1, 1>;
+using ShippedThenFourPairs = generated::ShippedThenVariantPairs<4, 2>;
+using ShippedThenEightPairs = generated::ShippedThenVariantPairs<8, 3>;
+
+// 79-character names, each but the first with one byte changed at 0, 8, ..., 64: in name order
+// neighbours first differ at each of those, nine words apart, so the key reads every word.
+constexpr vesk_mapper_entry every_word_row(std::size_t n) {
+  vesk_mapper_entry row{};
+  for (std::size_t i = 0; i < 76; ++i) row.dev_name[i] = 'w';
+  row.dev_name[76] = '_';
+  row.dev_name[77] = 'r';
+  row.dev_name[78] = 'x';
+  if (n > 0) row.dev_name[8 * (n - 1)] = 'a';
+  row.vesk_id = static_cast<int32_t>(n);
+  return row;
+}
+using EveryWord = generated::Table<every_word_row, std::make_index_sequence<10>>;
 
 // The lengths the lookup bounds its reads by, where the extreme name comes last by one character.
 constexpr vesk_mapper_entry kShortestLast[] = {{"ccc_rx", 1}, {"bb_rx", 2}, {"a_rx", 3}};
@@ -52,22 +72,27 @@ static_assert(IndexFor<LengthsRisingByOne>::kShortest == 4);
 static_assert(IndexFor<ShortestLast>::kShortest == 4);
 static_assert(IndexFor<ShortestLast>::kLongest == 6);
 
-// Which tables get an index: the shipped one and those whose rows two words tell apart. Names of
-// one length and ending that differ only in bytes a word or more apart are searched in name
-// order, and so is every table when no seed may be tried.
-static_assert(IndexFor<ShippedTable>::kIndexed);
-static_assert(IndexFor<ShippedThenEleven>::kIndexed);
-static_assert(IndexFor<Generated256>::kIndexed);
-static_assert(IndexFor<InnerDifferences>::kIndexed);
-static_assert(!IndexFor<TopByteDifferences>::kIndexed);
-static_assert(!IndexFor<TopBitNames>::kIndexed);
-static_assert(!IndexFor<ShippedTable, 0>::kIndexed);
+// The words each key reads besides the last: one where one word tells the rows apart, and the
+// words that cover the first differences where none does, up to every word of the name.
+static_assert(IndexFor<ShippedRows>::kSampled.count == 1);
+static_assert(IndexFor<InnerDifferences>::kSampled.count == 1);
+static_assert(IndexFor<TopByteDifferences>::kSampled.count == 2);
+static_assert(IndexFor<TopByteDifferences>::kSampled.offsets[0] == 39);
+static_assert(IndexFor<TopByteDifferences>::kSampled.offsets[1] == 47);
+static_assert(IndexFor<EveryWord>::kSampled.count == index_search::kMostSampled);
+static_assert(IndexFor<ShippedThenEightPairs>::kSampled.count > 1);
 
-// The library's lookup over Table, and the comparison that decides it, with at most kSeeds seeds
-// for each shape of index.
-template <typename Table, std::size_t kSeeds>
+// Every row at home in the shipped rows; rows past their homes, in runs, one of which wraps
+// round from the last slot to the first, in the generated 256.
+static_assert(IndexFor<ShippedRows>::kRowsAway == 0);
+static_assert(IndexFor<Generated256>::kRowsAway > 0);
+static_assert((IndexFor<Generated256>::kIndex.slots[IndexFor<Generated256>::Index::kSlotCount - 1] &
+               vesk_mapper::kRunGoesOn) != 0);
+
+// The library's lookup over Table, and the comparison that decides it.
+template <typename Table>
 const vesk_mapper_entry* find_entry(const char* name) {
-  return vesk_mapper::find_entry<Table, IndexFor<Table, kSeeds>>(name);
+  return vesk_mapper::find_entry<Table, IndexFor<Table>>(name);
 }
 template <typename Table>
 bool is_name_of_row(const char* name, std::size_t length, std::size_t row) {
@@ -84,28 +109,27 @@ struct IndexedTable {
   bool (*is_name_of_row)(const char*, std::size_t, std::size_t);
 };
 
-// Table through its index, where it has one, and searched in name order.
 template <typename Table>
-std::vector<IndexedTable> both_ways(const std::string& label) {
-  return {{label, Table::rows, std::size(Table::rows), find_entry<Table, kSeedsPerShape>,
-           is_name_of_row<Table>},
-          {label + "InNameOrder", Table::rows, std::size(Table::rows), find_entry<Table, 0>,
-           is_name_of_row<Table>}};
+IndexedTable indexed(const std::string& label) {
+  return {label, Table::rows, std::size(Table::rows), find_entry<Table>, is_name_of_row<Table>};
 }
 
 std::vector<IndexedTable> tables() {
-  std::vector<IndexedTable> all;
-  for (auto&& ways :
-       {both_ways<ShippedTable>("Shipped"), both_ways<ShippedThenEleven>("ShippedThenEleven"),
-        both_ways<Generated100>("Generated100"), both_ways<Generated256>("Generated256"),
-        both_ways<InnerDifferences>("SameLengthInnerDifferences"),
-        both_ways<ShortNames>("ShortNames"), both_ways<LengthsRisingByOne>("LengthsRisingByOne"),
-        both_ways<TopBitNames>("TopBitNames"),
-        both_ways<ShippedThenTopBitNames>("ShippedThenTopBitNames"),
-        both_ways<TopByteDifferences>("TopByteDifferences")}) {
-    all.insert(all.end(), ways.begin(), ways.end());
-  }
-  return all;
+  return {indexed<ShippedTable>("Shipped"),
+          indexed<ShippedThenEleven>("ShippedThenEleven"),
+          indexed<ShippedThenOnePair>("ShippedThenOnePair"),
+          indexed<ShippedThenFourPairs>("ShippedThenFourPairs"),
+          indexed<ShippedThenEightPairs>("ShippedThenEightPairs"),
+          indexed<Generated100>("Generated100"),
+          indexed<Generated256>("Generated256"),
+          indexed<InnerDifferences>("SameLengthInnerDifferences"),
+          indexed<ShortNames>("ShortNames"),
+          indexed<ShortestSeven>("ShortestSeven"),
+          indexed<LengthsRisingByOne>("LengthsRisingByOne"),
+          indexed<TopBitNames>("TopBitNames"),
+          indexed<ShippedThenTopBitNames>("ShippedThenTopBitNames"),
+          indexed<TopByteDifferences>("TopByteDifferences"),
+          indexed<EveryWord>("EveryWord")};
 }
 
 void PrintTo(const IndexedTable& table, std::ostream* out) { *out << table.label; }
@@ -166,7 +190,7 @@ VESKMAPPER_INSTANTIATE_TEST_SUITE_P(Tables, Indexed, ::testing::ValuesIn(tables(
 // How much of a name the index code reads over tables with names shorter than a word, which the
 // shipped table has not: a short name is read as two halves, a longer one a word at a time, the
 // last word ending at the terminator. Neither may start before the name or end past its
-// terminator, through the index or in name order.
+// terminator. ShortestSeven's shortest name is the longest read as two halves.
 template <typename Table>
 std::vector<std::string> names_and_prefixes() {
   std::vector<std::string> names;
@@ -174,26 +198,27 @@ std::vector<std::string> names_and_prefixes() {
   return prefixes_of(names, true);
 }
 
-template <typename Table, std::size_t kSeeds>
+template <typename Table>
 void expect_found_or_not(const std::string& text, const char* placed) {
   const vesk_mapper_entry* row = nullptr;
   for (const auto& entry : Table::rows) {
     if (text == entry.dev_name) row = &entry;
   }
-  EXPECT_EQ((find_entry<Table, kSeeds>(placed)), row) << text;
+  EXPECT_EQ(find_entry<Table>(placed), row) << text;
 }
 
-// Both tables with names shorter than a word, each name and prefix placed, terminated, by
+// The tables with names shorter than a word, each name and prefix placed, terminated, by
 // place_terminated.
 template <typename Place>
 void expect_short_tables_answered(const Place& place_terminated) {
   for (const std::string& text : names_and_prefixes<ShortNames>()) {
-    expect_found_or_not<ShortNames, kSeedsPerShape>(text, place_terminated(text));
-    expect_found_or_not<ShortNames, 0>(text, place_terminated(text));
+    expect_found_or_not<ShortNames>(text, place_terminated(text));
   }
   for (const std::string& text : names_and_prefixes<LengthsRisingByOne>()) {
-    expect_found_or_not<LengthsRisingByOne, kSeedsPerShape>(text, place_terminated(text));
-    expect_found_or_not<LengthsRisingByOne, 0>(text, place_terminated(text));
+    expect_found_or_not<LengthsRisingByOne>(text, place_terminated(text));
+  }
+  for (const std::string& text : names_and_prefixes<ShortestSeven>()) {
+    expect_found_or_not<ShortestSeven>(text, place_terminated(text));
   }
 }
 
@@ -208,9 +233,9 @@ TEST_F(BeforeAGuardPage, ShortNamesAndTheirPrefixesAreReadNoFurtherThanTheirEnd)
 // Pairs of keys picked to defeat a hash: differences only in the top bits of words, in the same
 // and in opposite directions; words or halves swapped; names of different lengths whose words,
 // read up to the terminator, are the same; names shorter than a word. The search's own seeds
-// must separate each pair: never the same NH sum, and the same top eight bits of the slot hash
-// for no more than twice the 2^-7 that multiply-shift allows.
-TEST(NameHash, TheSearchsOwnSeedsSeparateEveryHardPair) {
+// must part each pair: the same home slot for no more than twice the 2^-7 that multiply-shift
+// allows.
+TEST(NameHash, TheSearchesOwnSeedsPartEveryHardPair) {
   const std::string words = std::string(76, 'w') + "_rx";
   const auto top_bytes = [&words](char byte39, char byte47) {
     std::string name = words;
@@ -218,11 +243,11 @@ TEST(NameHash, TheSearchsOwnSeedsSeparateEveryHardPair) {
     name[47] = byte47;
     return name;
   };
-  // Each pair with the sample offset that tells its two names apart.
+  // Each pair with the offset of the word that tells its two names apart.
   struct HardPair {
     std::string a;
     std::string b;
-    std::size_t sample;
+    std::uint8_t sampled;
   };
   const HardPair pairs[] = {
       {"speaker3_stereo3_left_rx", "speakers_stereos_left_rx", 0},  // the same direction
@@ -244,94 +269,210 @@ TEST(NameHash, TheSearchsOwnSeedsSeparateEveryHardPair) {
   };
   constexpr std::size_t kSeeds = 4096;
   constexpr std::size_t kSlots = 256;
-  using Index = vesk_mapper::NameIndex<1, kSlots, 2>;
-  using Load = vesk_mapper::index_search::ConstantLoad;
+  using Index = vesk_mapper::NameIndex<1, kSlots>;
+  using Load = index_search::ConstantLoad;
   for (const HardPair& pair : pairs) {
-    const auto key_a = vesk_mapper::key_of<Load, true>(pair.a.c_str(), pair.a.size(), pair.sample);
-    const auto key_b = vesk_mapper::key_of<Load, true>(pair.b.c_str(), pair.b.size(), pair.sample);
-    ASSERT_NE(vesk_mapper::index_search::keys_equal(key_a, key_b), true)
-        << pair.a << ", " << pair.b;
     std::size_t same_slot = 0;
     for (std::size_t seed = 0; seed < kSeeds; ++seed) {
-      Index index{};
-      vesk_mapper::index_search::set_keys(seed, index);
-      const uint64_t hash_a = index.hash(key_a);
-      const uint64_t hash_b = index.hash(key_b);
-      ASSERT_NE(hash_a, hash_b) << pair.a << " and " << pair.b << " with seed " << seed;
-      same_slot += index.slot_of(hash_a) == index.slot_of(hash_b) ? 1 : 0;
+      const Index index = index_search::seeded<Index>({1, {pair.sampled}}, seed);
+      const std::size_t home_a =
+          index.home_of(index.key_of<Load, true>(pair.a.c_str(), pair.a.size()), index.keys);
+      const std::size_t home_b =
+          index.home_of(index.key_of<Load, true>(pair.b.c_str(), pair.b.size()), index.keys);
+      same_slot += home_a == home_b ? 1 : 0;
     }
     // Multiply-shift's bound is 2 / kSlots; twice that leaves room for chance.
     EXPECT_LE(same_slot, 4 * kSeeds / kSlots) << pair.a << " and " << pair.b;
   }
 }
 
-// The proofs reject a wrong index: two rows swapped, two rows in one slot, a row left out; and a
-// wrong name order: two rows swapped, a row twice. Each is the shipped table's own, changed.
+// What the lookup's key reads of a name, from the words the search picked: the last word with
+// the length, and each sampled word, clamped to the last; a name shorter than a word whole.
+std::string key_read(const std::string& name, const index_search::Sampled& sampled) {
+  std::string key = std::to_string(name.size()) + ':';
+  const std::size_t size = name.size() + 1;
+  if (size < 8) return key + name;
+  const std::size_t last = size - 8;
+  key += name.substr(last) + '|';
+  for (std::size_t i = 0; i < sampled.count; ++i) {
+    key += name.substr(std::min<std::size_t>(sampled.offsets[i], last), 8);
+  }
+  return key;
+}
+
+// The words the search picks for rows, as IndexFor does: one word at the first offset that
+// parts every row where the words covering the first differences are more than one.
+index_search::Sampled sampled_words(const std::vector<vesk_mapper_entry>& rows,
+                                    const std::vector<std::size_t>& lengths) {
+  constexpr std::size_t kMost = vesk_mapper::table_rules::kMostRows;
+  const index_search::RowsRead read{rows.data(), lengths.data(), rows.size()};
+  const index_search::Sampled covering =
+      index_search::words_covering_first_differences<kMost>(read);
+  if (covering.count <= 1) return covering;
+  const std::size_t longest = *std::max_element(lengths.begin(), lengths.end());
+  for (std::size_t offset = 0; offset + 8 < longest + 2; ++offset) {
+    if (index_search::one_word_parts_every_row<kMost>(read, offset)) {
+      return {1, {static_cast<std::uint8_t>(offset)}};
+    }
+  }
+  return covering;
+}
+
+// Whether no two rows share the key the lookup reads: a row would otherwise share its home
+// with the other under every seed.
+void expect_every_key_its_own(const std::vector<vesk_mapper_entry>& rows, std::size_t* words) {
+  std::vector<std::size_t> lengths;
+  for (const vesk_mapper_entry& row : rows) lengths.push_back(std::string(row.dev_name).size());
+  const index_search::Sampled sampled = sampled_words(rows, lengths);
+  std::set<std::string> keys;
+  for (const vesk_mapper_entry& row : rows) {
+    EXPECT_TRUE(keys.insert(key_read(row.dev_name, sampled)).second)
+        << row.dev_name << " shares its key, of " << sampled.count << " sampled words";
+  }
+  *words = sampled.count;
+}
+
+bool keeps_the_rules(const std::vector<vesk_mapper_entry>& rows) {
+  if (vesk_mapper::table_rules::first_row_with_a_bad_field(rows.data(), rows.size()) !=
+      rows.size()) {
+    return false;
+  }
+  std::vector<std::string> names;
+  for (const vesk_mapper_entry& row : rows) names.emplace_back(row.dev_name);
+  std::sort(names.begin(), names.end());
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    if (names[i + 1].compare(0, names[i].size(), names[i]) == 0) return false;
+  }
+  return true;
+}
+
+// The shipped table with one to eight variant pairs appended, a thousand times: names of one
+// length that differ in one token anywhere in their middle. Every row gets a key of its own, and
+// most tables need one sampled word, as the shipped table does.
+TEST(SampledWords, PartEveryRowOfTheShippedTableWithVariantPairsAppended) {
+  std::size_t tables = 0;
+  std::size_t one_word = 0;
+  std::size_t most_words = 0;
+  for (std::uint64_t seed = 0; seed < 1000; ++seed) {
+    std::vector<vesk_mapper_entry> rows(std::begin(vesk_mapper::vesk_mapper_table),
+                                        std::end(vesk_mapper::vesk_mapper_table));
+    for (std::size_t pair = 0; pair < 1 + seed % 8; ++pair) {
+      rows.push_back(generated::variant_row(seed, pair, 0));
+      rows.push_back(generated::variant_row(seed, pair, 1));
+    }
+    if (!keeps_the_rules(rows)) continue;
+    std::size_t words = 0;
+    expect_every_key_its_own(rows, &words);
+    ++tables;
+    one_word += words == 1 ? 1 : 0;
+    most_words = std::max(most_words, words);
+  }
+  EXPECT_GE(tables, 900U);
+  EXPECT_LE(most_words, 4U);
+  RecordProperty("one_word", static_cast<int>(one_word));
+}
+
+// Random names of the shipped table's words, up to 256 rows, and tables that share long
+// prefixes and differ only in one byte somewhere: every row a key of its own.
+TEST(SampledWords, PartEveryRowOfRandomTables) {
+  for (std::uint64_t seed = 0; seed < 200; ++seed) {
+    std::vector<vesk_mapper_entry> rows;
+    generated::Draw draw{generated::splitmix64(seed)};
+    const std::size_t count = 1 + draw(256);
+    for (std::size_t n = 0; rows.size() < count && n < 4 * count; ++n) {
+      vesk_mapper_entry row = generated::variant_row(seed + 5000, n, n % 2);
+      rows.push_back(row);
+      if (!keeps_the_rules(rows)) rows.pop_back();
+    }
+    std::size_t words = 0;
+    expect_every_key_its_own(rows, &words);
+  }
+  for (std::size_t shared = 8; shared <= 72; shared += 16) {
+    std::vector<vesk_mapper_entry> rows;
+    for (std::size_t n = 0; n < 64; ++n) {
+      vesk_mapper_entry row{};
+      std::string name = std::string(76, 'p') + "_rx";
+      name[(shared + 7 * n) % 76] = static_cast<char>('a' + n % 26);
+      if (n >= 26) name[(shared + 7 * n + 3) % 76] = static_cast<char>('0' + n % 10);
+      name.copy(row.dev_name, name.size());
+      row.vesk_id = static_cast<int32_t>(n);
+      rows.push_back(row);
+      if (!keeps_the_rules(rows)) rows.pop_back();
+    }
+    std::size_t words = 0;
+    expect_every_key_its_own(rows, &words);
+  }
+}
+
+// The proofs reject a wrong index: two rows swapped, every row in one slot, a row left out, a
+// run cut short, a slot that holds no row. Each is a built index, changed.
 namespace proofs {
 
-using vesk_mapper::index_search::every_row_in_its_own_slot;
-using vesk_mapper::index_search::every_row_in_name_order;
-using Shipped = IndexFor<ShippedTable>;
-using Index = Shipped::Index;
+using index_search::every_row_found_from_its_home;
+using Shipped = IndexFor<ShippedRows>;
+using Wide = IndexFor<Generated256>;
 
-constexpr std::size_t slot_of_row(const Index& index, std::size_t row) {
-  const char* name = vesk_mapper::vesk_mapper_table[row].dev_name;
-  return index.slot_of(
-      index.hash(vesk_mapper::key_of<vesk_mapper::index_search::ConstantLoad, true>(
-          name, vesk_mapper::length_of(name), index.sample)));
+template <typename Facts, typename Table>
+constexpr std::size_t home_of(std::size_t row) {
+  return index_search::home_of_row<Table>(Facts::kIndex, row);
+}
+constexpr uint16_t offset_of(std::size_t row) {
+  return static_cast<uint16_t>(row * sizeof(vesk_mapper_entry));
 }
 
-constexpr Index with_rows_swapped(std::size_t a, std::size_t b) {
-  Index index = Shipped::kIndex;
-  index.row_of_slot[slot_of_row(index, a)] = static_cast<Index::Row>(b);
-  index.row_of_slot[slot_of_row(index, b)] = static_cast<Index::Row>(a);
+constexpr Shipped::Index with_rows_swapped(std::size_t a, std::size_t b) {
+  Shipped::Index index = Shipped::kIndex;
+  index.slots[home_of<Shipped, ShippedRows>(a)] = offset_of(b);
+  index.slots[home_of<Shipped, ShippedRows>(b)] = offset_of(a);
   return index;
 }
-// Every row in slot 0.
-constexpr Index with_rows_in_one_slot() {
-  Index index = Shipped::kIndex;
-  index.multiplier = 0;
+// Every row's home is slot 0.
+constexpr Shipped::Index with_rows_in_one_slot() {
+  Shipped::Index index = Shipped::kIndex;
+  index.keys[Shipped::Index::kMultiplier] = 0;
   return index;
 }
-constexpr Index with_row_left_out(std::size_t row) {
-  Index index = Shipped::kIndex;
-  index.row_of_slot[slot_of_row(index, row)] = static_cast<Index::Row>(row == 0 ? 1 : 0);
+constexpr Shipped::Index with_row_left_out(std::size_t row) {
+  Shipped::Index index = Shipped::kIndex;
+  index.slots[home_of<Shipped, ShippedRows>(row)] = offset_of(row == 0 ? 1 : 0);
+  return index;
+}
+constexpr Shipped::Index with_slot_holding(std::size_t slot, uint16_t held) {
+  Shipped::Index index = Shipped::kIndex;
+  index.slots[slot] = held;
+  return index;
+}
+// The first run of the wide table ended one slot early.
+constexpr Wide::Index with_first_run_cut() {
+  Wide::Index index = Wide::kIndex;
+  for (std::size_t slot = 0; slot < Wide::Index::kSlotCount; ++slot) {
+    if ((index.slots[slot] & vesk_mapper::kRunGoesOn) != 0) {
+      index.slots[slot] &= static_cast<uint16_t>(~vesk_mapper::kRunGoesOn);
+      break;
+    }
+  }
   return index;
 }
 
-static_assert(every_row_in_its_own_slot<ShippedTable>(Shipped::kIndex));
-static_assert(!every_row_in_its_own_slot<ShippedTable>(with_rows_swapped(4, 17)));
-static_assert(!every_row_in_its_own_slot<ShippedTable>(with_rows_swapped(0, 1)));
-static_assert(!every_row_in_its_own_slot<ShippedTable>(with_rows_in_one_slot()));
-static_assert(!every_row_in_its_own_slot<ShippedTable>(with_row_left_out(20)));
-static_assert(!every_row_in_its_own_slot<ShippedTable>(with_row_left_out(0)));
-
-using InNameOrder = IndexFor<ShippedTable, 0>;
-using Order = std::remove_const_t<decltype(InNameOrder::kByName)>;
-constexpr Order with_neighbours_swapped(std::size_t i) {
-  Order order = InNameOrder::kByName;
-  const auto row = order.rows[i];
-  order.rows[i] = order.rows[i + 1];
-  order.rows[i + 1] = row;
-  return order;
+static_assert(every_row_found_from_its_home<ShippedRows>(Shipped::kIndex));
+static_assert(every_row_found_from_its_home<Generated256>(Wide::kIndex));
+static_assert(!every_row_found_from_its_home<ShippedRows>(with_rows_swapped(4, 17)));
+static_assert(!every_row_found_from_its_home<ShippedRows>(with_rows_swapped(0, 1)));
+static_assert(!every_row_found_from_its_home<ShippedRows>(with_rows_in_one_slot()));
+static_assert(!every_row_found_from_its_home<ShippedRows>(with_row_left_out(20)));
+static_assert(!every_row_found_from_its_home<ShippedRows>(with_row_left_out(0)));
+static_assert(!every_row_found_from_its_home<Generated256>(with_first_run_cut()));
+// A slot that no row's run reaches, holding an offset inside a row, or past the last row.
+constexpr std::size_t free_slot() {
+  std::size_t slot = 0;
+  while (Shipped::kIndex.slots[slot] != 0 || slot == home_of<Shipped, ShippedRows>(0)) ++slot;
+  return slot;
 }
-constexpr Order with_row_twice(std::size_t i) {
-  Order order = InNameOrder::kByName;
-  order.rows[i + 1] = order.rows[i];
-  return order;
-}
-constexpr Order with_row_out_of_range() {
-  Order order = InNameOrder::kByName;
-  order.rows[0] = std::size(vesk_mapper::vesk_mapper_table);
-  return order;
-}
-
-static_assert(every_row_in_name_order<ShippedTable>(InNameOrder::kByName.rows));
-static_assert(!every_row_in_name_order<ShippedTable>(with_neighbours_swapped(0).rows));
-static_assert(!every_row_in_name_order<ShippedTable>(with_neighbours_swapped(19).rows));
-static_assert(!every_row_in_name_order<ShippedTable>(with_row_twice(0).rows));
-static_assert(!every_row_in_name_order<ShippedTable>(with_row_twice(10).rows));
-static_assert(!every_row_in_name_order<ShippedTable>(with_row_out_of_range().rows));
+constexpr std::size_t kFreeSlot = free_slot();
+static_assert(every_row_found_from_its_home<ShippedRows>(with_slot_holding(kFreeSlot, 0)));
+static_assert(!every_row_found_from_its_home<ShippedRows>(with_slot_holding(kFreeSlot, 4)));
+static_assert(!every_row_found_from_its_home<ShippedRows>(
+    with_slot_holding(kFreeSlot, offset_of(std::size(generated::kShippedRows)))));
 
 }  // namespace proofs
 

@@ -11,8 +11,17 @@ namespace {
 
 using vesk_mapper::kDevNameSize;
 using vesk_mapper::vesk_mapper_entry;
-using vesk_mapper::table_rules::all_endpoint_names;
-using vesk_mapper::table_rules::no_name_is_prefix_of_another;
+using vesk_mapper::table_rules::first_prefix_of_another;
+using vesk_mapper::table_rules::first_row_with_a_bad_field;
+
+template <std::size_t kRows>
+constexpr bool all_fields_good(const vesk_mapper_entry (&rows)[kRows]) {
+  return first_row_with_a_bad_field(rows, kRows) == kRows;
+}
+template <std::size_t kRows>
+constexpr bool no_name_is_prefix_of_another(const vesk_mapper_entry (&rows)[kRows]) {
+  return first_prefix_of_another<kRows>(rows).row == kRows;
+}
 
 struct Field {
   char bytes[kDevNameSize];
@@ -94,27 +103,35 @@ constexpr vesk_mapper_entry kPrefixApart[] = {
 // Names that agree in all but the last character of the shorter one.
 constexpr vesk_mapper_entry kAlmostPrefix[] = {{"bt_sco_rx", 1}, {"bt_sco_ry_tx", 2}};
 
-static_assert(all_endpoint_names(kGood) && no_name_is_prefix_of_another(kGood),
+// Every row has a vesk ID of 0 or more: one written with its name alone has none.
+constexpr vesk_mapper_entry kNoId[] = {{"handset_rx", 1}, {"new_rx"}};
+constexpr vesk_mapper_entry kNegativeId[] = {{"handset_rx", 1}, {"new_rx", -2}};
+constexpr vesk_mapper_entry kEdgeIds[] = {{"handset_rx", 0}, {"new_rx", 2147483647}};
+
+static_assert(all_fields_good(kGood) && no_name_is_prefix_of_another(kGood),
               "an ending of another name is fine");
 static_assert(no_name_is_prefix_of_another(kAlmostPrefix));
-static_assert(!all_endpoint_names(kOneBadName));
+static_assert(!all_fields_good(kOneBadName));
+static_assert(first_row_with_a_bad_field(kNoId, 2) == 1);
+static_assert(first_row_with_a_bad_field(kNegativeId, 2) == 1);
+static_assert(all_fields_good(kEdgeIds));
 static_assert(!no_name_is_prefix_of_another(kDuplicate));
 static_assert(!no_name_is_prefix_of_another(kPrefix));
 static_assert(!no_name_is_prefix_of_another(kPrefixFirst));
 static_assert(!no_name_is_prefix_of_another(kPrefixApart));
 
-// The first broken rule names its rows: a bad name its own, a duplicate or prefix both, the
-// prefix first.
-using vesk_mapper::table_rules::first_broken_rule;
+// The broken rule names its rows: a bad row its own, a duplicate or prefix both, the prefix
+// first.
 constexpr bool names_rows(vesk_mapper::table_rules::RowPair broken, std::size_t row,
                           std::size_t other_row) {
   return broken.row == row && broken.other_row == other_row;
 }
-static_assert(names_rows(first_broken_rule(kGood), 3, 3), "none broken: the row count");
-static_assert(names_rows(first_broken_rule(kOneBadName), 1, 1));
-static_assert(names_rows(first_broken_rule(kDuplicate), 0, 2));
-static_assert(names_rows(first_broken_rule(kPrefix), 0, 2));
-static_assert(names_rows(first_broken_rule(kPrefixFirst), 1, 0));
-static_assert(names_rows(first_broken_rule(kPrefixApart), 0, 2));
+static_assert(first_row_with_a_bad_field(kGood, 3) == 3, "none broken: the row count");
+static_assert(first_row_with_a_bad_field(kOneBadName, 2) == 1);
+static_assert(names_rows(first_prefix_of_another<3>(kGood), 3, 3), "none: the row count");
+static_assert(names_rows(first_prefix_of_another<3>(kDuplicate), 0, 2));
+static_assert(names_rows(first_prefix_of_another<3>(kPrefix), 0, 2));
+static_assert(names_rows(first_prefix_of_another<2>(kPrefixFirst), 1, 0));
+static_assert(names_rows(first_prefix_of_another<5>(kPrefixApart), 0, 2));
 
 }  // namespace

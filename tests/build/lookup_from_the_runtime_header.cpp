@@ -10,14 +10,13 @@ using vesk_mapper::vesk_mapper_entry;
 struct OneRow {
   static constexpr vesk_mapper_entry rows[] = {{"bt_sco_rx", 22}};
 };
-using Index = vesk_mapper::NameIndex<1, 8, 1>;
+using Index = vesk_mapper::NameIndex<1, 4>;
 
-// Every slot holds the one row.
+// Every slot holds the one row, at offset 0.
 struct Facts {
   static constexpr size_t kShortest = 9;
   static constexpr size_t kLongest = 9;
-  static constexpr bool kIndexed = true;
-  static constexpr Index kIndex = {{1, 2}, 1, 0, {0}, {0, 0, 0, 0, 0, 0, 0, 0}};
+  static constexpr Index kIndex = {{1, 2, 3}, {0, 0}, {0, 0, 0, 0}};
 };
 
 }  // namespace

@@ -15,6 +15,14 @@
 
 namespace generated {
 
+// Whether rows keep the rules the library holds every table to (table_rules.h).
+template <std::size_t kRows>
+constexpr bool keeps_the_rules(const vesk_mapper::vesk_mapper_entry (&rows)[kRows]) {
+  using namespace vesk_mapper::table_rules;  // NOLINT(google-build-using-namespace)
+  return first_row_with_a_bad_field(rows, kRows) == kRows &&
+         first_prefix_of_another<kRows>(rows).row == kRows;
+}
+
 inline constexpr const char* kDevices[] = {
     "handset", "speaker", "headset", "earpiece", "usb_headset", "hdmi",        "bt_sco", "line_out",
     "dock",    "aux",     "car",     "wired",    "display",     "hearing_aid", "voice",  "tv"};
@@ -51,8 +59,7 @@ struct Table;
 template <MakeRow make, std::size_t... kRow>
 struct Table<make, std::index_sequence<kRow...>> {
   static constexpr vesk_mapper::vesk_mapper_entry rows[] = {make(kRow)...};
-  static_assert(vesk_mapper::table_rules::all_endpoint_names(rows), "the shipped table's style");
-  static_assert(vesk_mapper::table_rules::no_name_is_prefix_of_another(rows), "unique names");
+  static_assert(keeps_the_rules(rows), "the shipped table's rules");
 };
 
 // The first kRows generated endpoints.
@@ -83,8 +90,7 @@ inline constexpr vesk_mapper::vesk_mapper_entry kTopBitNames[] = {{"speaker3_ste
                                                                   {"speakers_stereos_left_rx", 2},
                                                                   {"speaker3_stereos_left_rx", 3},
                                                                   {"speakers_stereo3_left_rx", 4}};
-static_assert(vesk_mapper::table_rules::all_endpoint_names(kTopBitNames), "endpoint names");
-static_assert(vesk_mapper::table_rules::no_name_is_prefix_of_another(kTopBitNames), "unique");
+static_assert(keeps_the_rules(kTopBitNames));
 struct TopBitNames {
   static constexpr const auto& rows = kTopBitNames;
 };
@@ -117,8 +123,7 @@ inline constexpr vesk_mapper::vesk_mapper_entry kShortNames[] = {
     {"fm_rx", 1},  {"fm_tx", 2},    {"usb_rx", 3},  {"usb_tx", 4}, {"aux_rx", 5},
     {"aux_tx", 6}, {"a1_rx", 7},    {"b_rx", 8},    {"b_tx", 9},   {"c9_tx", 10},
     {"lo_rx", 11}, {"hdmi_rx", 12}, {"line_tx", 13}};
-static_assert(vesk_mapper::table_rules::all_endpoint_names(kShortNames), "endpoint names");
-static_assert(vesk_mapper::table_rules::no_name_is_prefix_of_another(kShortNames), "unique");
+static_assert(keeps_the_rules(kShortNames));
 struct ShortNames {
   static constexpr const auto& rows = kShortNames;
 };
@@ -128,8 +133,7 @@ struct ShortNames {
 inline constexpr vesk_mapper::vesk_mapper_entry kLengthsRisingByOne[] = {
     {"a_rx", 1},     {"bb_rx", 2},     {"ccc_rx", 3},     {"dddd_rx", 4},
     {"eeeee_rx", 5}, {"ffffff_rx", 6}, {"ggggggg_rx", 7}, {"hhhhhhhh_rx", 8}};
-static_assert(vesk_mapper::table_rules::all_endpoint_names(kLengthsRisingByOne), "names");
-static_assert(vesk_mapper::table_rules::no_name_is_prefix_of_another(kLengthsRisingByOne), "ok");
+static_assert(keeps_the_rules(kLengthsRisingByOne));
 struct LengthsRisingByOne {
   static constexpr const auto& rows = kLengthsRisingByOne;
 };
@@ -155,6 +159,101 @@ constexpr vesk_mapper::vesk_mapper_entry shipped_then_eleven(std::size_t n) {
 using ShippedThenEleven =
     Table<shipped_then_eleven, std::make_index_sequence<std::size(vesk_mapper::vesk_mapper_table) +
                                                         std::size(kElevenAgainstFixedSeeds)>>;
+
+// The 21 rows the library shipped with, kept here as they were, so that what the tests and the
+// benchmark build over them stays put when the library's own table is edited.
+inline constexpr vesk_mapper::vesk_mapper_entry kShippedRows[] = {
+    {"handset_rx", 7},
+    {"handset_tx", 4},
+    {"speaker_stereo_rx", 15},
+    {"speaker_mono_tx", 11},
+    {"headset_stereo_rx", 10},
+    {"headset_mono_tx", 8},
+    {"fmradio_handset_rx", 255},
+    {"fmradio_headset_rx", 255},
+    {"fmradio_speaker_rx", 255},
+    {"handset_dual_mic_endfire_tx", 6},
+    {"speaker_dual_mic_endfire_tx", 13},
+    {"handset_dual_mic_broadside_tx", 5},
+    {"speaker_dual_mic_broadside_tx", 12},
+    {"tty_headset_mono_rx", 17},
+    {"tty_headset_mono_tx", 16},
+    {"bt_sco_rx", 22},
+    {"bt_sco_tx", 21},
+    {"headset_stereo_speaker_stereo_rx", 10},
+    {"fmradio_stereo_tx", 255},
+    {"hdmi_stereo_rx", 18},
+    {"anc_headset_stereo_rx", 26}};
+struct ShippedRows {
+  static constexpr const auto& rows = kShippedRows;
+};
+
+// Names as integrators add them: variants of one length that differ in one token in their
+// middle ("..._mic1_..." and "..._mic2_...", "48k" and "96k", "16bit" and "24bit"), among
+// words of the shipped table. Pair pair of the family seed: one to three words, the token, up
+// to two words, and a direction, all drawn from splitmix64.
+inline constexpr const char* kWords[] = {"handset", "speaker", "headset",   "fmradio", "dual",
+                                         "mic",     "endfire", "broadside", "tty",     "mono",
+                                         "stereo",  "bt",      "sco",       "hdmi",    "anc"};
+inline constexpr const char* kVariants[][2] = {
+    {"mic1", "mic2"}, {"48k", "96k"}, {"16bit", "24bit"}, {"left", "rght"}};
+constexpr std::uint64_t splitmix64(std::uint64_t n) {
+  std::uint64_t z = (n + 1) * 0x9e3779b97f4a7c15;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+  return z ^ (z >> 31);
+}
+// Numbers below count, one after another, from one draw.
+struct Draw {
+  std::uint64_t left;
+  constexpr std::size_t operator()(std::uint64_t count) {
+    const std::uint64_t taken = left % count;
+    left /= count;
+    return static_cast<std::size_t>(taken);
+  }
+};
+constexpr vesk_mapper::vesk_mapper_entry variant_row(std::uint64_t seed, std::size_t pair,
+                                                     std::size_t which) {
+  vesk_mapper::vesk_mapper_entry row{};
+  std::size_t length = 0;
+  Draw take{splitmix64(seed * 4096 + pair)};
+  const std::size_t before = 1 + take(3);
+  const std::size_t after = take(3);
+  const char* const variant = kVariants[take(std::size(kVariants))][which];
+  for (std::size_t i = 0; i < before; ++i) {
+    append(row.dev_name, length, kWords[take(std::size(kWords))]);
+    append(row.dev_name, length, "_");
+  }
+  append(row.dev_name, length, variant);
+  for (std::size_t i = 0; i < after; ++i) {
+    append(row.dev_name, length, "_");
+    append(row.dev_name, length, kWords[take(std::size(kWords))]);
+  }
+  append(row.dev_name, length, take(2) == 0 ? "_rx" : "_tx");
+  row.vesk_id = static_cast<int32_t>(200 + 2 * pair + which);
+  return row;
+}
+
+// The shipped rows with kPairs variant pairs of the family kSeed appended.
+template <std::uint64_t kSeed>
+constexpr vesk_mapper::vesk_mapper_entry shipped_then_variants(std::size_t n) {
+  constexpr std::size_t kShipped = std::size(kShippedRows);
+  return n < kShipped ? kShippedRows[n]
+                      : variant_row(kSeed, (n - kShipped) / 2, (n - kShipped) % 2);
+}
+template <std::size_t kPairs, std::uint64_t kSeed>
+using ShippedThenVariantPairs =
+    Table<shipped_then_variants<kSeed>,
+          std::make_index_sequence<std::size(kShippedRows) + 2 * kPairs>>;
+
+// Seven characters, the most that a key reads as two halves, in the shortest name: the edge
+// between the lookup's two ways of reading a name.
+inline constexpr vesk_mapper::vesk_mapper_entry kShortestSeven[] = {
+    {"hdmi_rx", 1}, {"line_tx", 2}, {"handset_rx", 3}, {"speaker_rx", 4}, {"headset_stereo_rx", 5}};
+static_assert(keeps_the_rules(kShortestSeven));
+struct ShortestSeven {
+  static constexpr const auto& rows = kShortestSeven;
+};
 
 static_assert(kMaxRows == 256, "the generated tables reach 256 rows");
 

@@ -5,11 +5,12 @@
 # copy with each compiler given, with warnings as errors and no other flag, and checks that it
 # answers every row. The rows added are picked to break the index: names of one length that
 # differ only in the top bits of words, names shorter than a word, names that defeated a fixed
-# list of seeds, names that no two words tell apart, and enough rows for a table of 256, none of
-# which can clash with the table's own rows, whatever they are. A search that may try no seed
-# builds too, searching in name order. Long names sharing a long prefix are checked within half
-# of clang's default constexpr step limit. Last, tables that break a rule, and an index or name
-# order that is wrong, must each fail the build with their own message alone.
+# list of seeds, names that no one word besides the last tells apart, variant pairs as
+# integrators add them, and enough rows for a table of 256 and of 512, the most a table holds,
+# none of which can clash with the table's own rows, whatever they are. Long names sharing a long
+# prefix are checked within half of clang's default constexpr step limit. Last, tables that break
+# a rule, an empty one, one of 513 rows, and an index that is wrong, must each fail the build with
+# their own message alone.
 #
 # usage: check_table_edit.sh SOURCE_DIR WORK_DIR CXX_COMPILER...
 set -uo pipefail
@@ -137,6 +138,33 @@ mapfile -t long_prefix < <(for n in $(seq 0 $((256 - shipped_rows - 1))); do
   letters=abcdefghijklmnop
   echo "${p74:0:73}_${letters:n / 16:1}${letters:n % 16:1}_rx $n"
 done | clear_of_the_table)
+# More of them, each differing from the others first at one of offsets 8 to 71, to fill the table
+# to the most it holds, and one past that.
+letters=abcdefghijklmnopqrstuvwxyz
+mapfile -t long_512 < <(for n in $(seq 0 300); do
+  name=${p74}pp_rx at=$((8 + n % 64))
+  echo "${name:0:at}${letters:n / 64:1}${name:at + 1} $n"
+done | clear_of_the_table)
+# Variant pairs as integrators add them: one token of a name changed, in its middle.
+mapfile -t variants < <(clear_of_the_table <<EOF
+speaker_mic1_protected_rx 80
+speaker_mic2_protected_rx 81
+handset_dual_48k_endfire_tx 82
+handset_dual_96k_endfire_tx 83
+headset_16bit_stereo_rx 84
+headset_24bit_stereo_rx 85
+fmradio_left_headset_mono_rx 86
+fmradio_rght_headset_mono_rx 87
+bt_sco_mic1_wb_tx 88
+bt_sco_mic2_wb_tx 89
+anc_handset_stereo_48k_rx 90
+anc_handset_stereo_96k_rx 91
+tty_16bit_headset_tx 92
+tty_24bit_headset_tx 93
+hdmi_stereo_speaker_left_rx 94
+hdmi_stereo_speaker_rght_rx 95
+EOF
+)
 
 edit shipped
 edit hard_cases "${hard[@]}"
@@ -145,11 +173,11 @@ edit to_100_rows "${hard[@]}" "${fill[@]:0:$((100 - shipped_rows - ${#hard[@]}))
 edit to_256_rows "${hard[@]}" "${fill[@]}"
 edit top_byte_differences "${top_bytes[@]}"
 edit long_shared_prefix "${long_prefix[@]}"
-edit no_seed "${hard[@]}" "${fill[@]}"
-sed -i 's/kSeedsPerShape = [0-9]*/kSeedsPerShape = 0/' "$work/no_seed/index_search.h"
+edit variant_pairs "${variants[@]}"
+edit to_512_rows "${long_prefix[@]}" "${long_512[@]:0:$((512 - shipped_rows - ${#long_prefix[@]}))}"
 for compiler in "${compilers[@]}"; do
   for table in shipped hard_cases eleven_against_fixed_seeds to_100_rows to_256_rows \
-      top_byte_differences long_shared_prefix no_seed; do
+      top_byte_differences long_shared_prefix variant_pairs to_512_rows; do
     build "$table" "$compiler"
   done
   # Half of the constexpr step limit that clang has by default, as Android 8.0's clangs do.
@@ -164,19 +192,32 @@ refused duplicate_name 1 "names are unique" "kRowsBreakingTheRule<0(UL)?, $shipp
 edit upper_case_name "${hard[@]:0:2}" "Handset_rx 1"
 refused upper_case_name 1 "this row's name is not" "kRowsBreakingTheRule<$((shipped_rows + 2))(UL)?>"
 
-# A search that fails says that it is at fault, and names the rows where it can.
+# No row, or more than a table holds: one message.
+edit too_many_rows "${long_prefix[@]}" "${long_512[@]:0:$((513 - shipped_rows - ${#long_prefix[@]}))}"
+refused too_many_rows 1 "a table holds from 1 to 512 rows"
+edit empty
+sed -i -e '/^    \/\* *[0-9]* \*\/ {"/d' \
+  -e 's/== [0-9]*, "the table holds exactly [0-9]* endpoints"/== 0, "no endpoints"/' \
+  "$work/empty/endpoint_table.h"
+refused empty 1 "a table holds from 1 to 512 rows"
+# A row without its vesk ID, or with a negative one: the rule names it.
+edit no_vesk_id "added_rx 0"
+sed -i 's/{"added_rx", 0}/{"added_rx"}/' "$work/no_vesk_id/endpoint_table.h"
+refused no_vesk_id 1 "the row has no vesk ID" "kRowsBreakingTheRule<$shipped_rows(UL)?>"
+edit negative_vesk_id "added_rx -7"
+refused negative_vesk_id 1 "the row has no vesk ID" "kRowsBreakingTheRule<$shipped_rows(UL)?>"
+
 # 80 characters leave no room for the terminator: the language says so, then the rule names the
 # row.
 edit name_of_80_characters "${w76}x_rx 1"
 refused name_of_80_characters 2 "initializer-string for .*char" "kRowsBreakingTheRule<$shipped_rows(UL)?>|this row's name is not"
-# A wrong index or name order stops the build with the proof's message.
+# A wrong index stops the build with the proof's message: a row put in the slot of another, or
+# a run left unmarked.
 edit wrong_index "${eleven[@]}"
-sed -i 's/= static_cast<typename Index::Row>(members\[i\]);/= static_cast<typename Index::Row>(members[0]);/' \
+sed -i 's/static_cast<uint16_t>(row \* sizeof(vesk_mapper_entry))/static_cast<uint16_t>(row \/ 2 * sizeof(vesk_mapper_entry))/' \
   "$work/wrong_index/index_search.h"
-refused wrong_index 1 "every name hashes to a slot of its own"
-edit wrong_name_order "${hard[@]}"
-sed -i -e 's/kSeedsPerShape = [0-9]*/kSeedsPerShape = 0/' \
-  -e 's/static_cast<Row>(order.rows\[i\])/static_cast<Row>(order.rows[i \/ 2])/' \
-  "$work/wrong_name_order/index_search.h"
-refused wrong_name_order 1 "the rows searched are every row, in name order"
+refused wrong_index 1 "every name is found from the slot it hashes to"
+edit unmarked_run "${hard[@]}" "${fill[@]}"
+sed -i 's/      index.slots\[slot\] |= kRunGoesOn;/      (void)0;/' "$work/unmarked_run/index_search.h"
+refused unmarked_run 1 "every name is found from the slot it hashes to"
 [ "$failures" -eq 0 ] || exit 1
