@@ -52,24 +52,8 @@ constexpr size_t bit_ceil(size_t n) {
   return power;
 }
 
-// The shortest and longest names' lengths where the rows are read; 4 where they are not, for a
-// table that breaks a rule.
-struct Extremes {
-  size_t shortest;
-  size_t longest;
-};
-template <typename Table, bool kRead>
-constexpr Extremes extremes() {
-  Extremes made{kRead ? kDevNameSize : 4, 4};
-  for (size_t row = 0; kRead && row < rows_of<Table>; ++row) {
-    const size_t length = length_of(Table::rows[row].dev_name);
-    made.shortest = length < made.shortest ? length : made.shortest;
-    made.longest = length > made.longest ? length : made.longest;
-  }
-  return made;
-}
-
-// A table's rows as the search reads them: with each name's length, found once.
+// A table's rows as the search reads them: with each name's length, found once, and the
+// shortest and longest.
 struct RowsRead {
   const vesk_mapper_entry* rows;
   const size_t* lengths;
@@ -78,12 +62,17 @@ struct RowsRead {
 template <typename Table>
 struct Lengths {
   size_t of[rows_of<Table>];
+  size_t shortest;
+  size_t longest;
 };
 template <typename Table>
 constexpr Lengths<Table> lengths_of_rows() {
-  Lengths<Table> made{};
-  for (size_t row = 0; row < rows_of<Table>; ++row)
+  Lengths<Table> made{{}, kDevNameSize, 0};
+  for (size_t row = 0; row < rows_of<Table>; ++row) {
     made.of[row] = length_of(Table::rows[row].dev_name);
+    made.shortest = made.of[row] < made.shortest ? made.of[row] : made.shortest;
+    made.longest = made.of[row] > made.longest ? made.of[row] : made.longest;
+  }
   return made;
 }
 template <typename Table>
@@ -93,40 +82,32 @@ inline constexpr RowsRead kRowsRead = {Table::rows, kLengths<Table>.of, rows_of<
 
 inline constexpr size_t kByName = ~size_t{0};
 
-// Rows in the order of their names' lengths; names of one length in the order of the word at
-// offset, as the lookup reads it, then of their last word, then of their bytes (by their bytes
-// alone for kByName).
+// Rows in the order of their names' lengths; names of one length in the order of their key, as
+// the lookup reads it with the word at offset besides the last, then of their bytes (by their
+// bytes alone for kByName).
 struct ByLengthThenKey {
   RowsRead read;
   size_t offset;
-  constexpr bool operator()(size_t a, size_t b) const {
+  // memcmp's order of the keys of a and b, of one length; 0 for kByName.
+  constexpr int key_order(size_t a, size_t b) const {
     const size_t length = read.lengths[a];
-    if (length != read.lengths[b]) return length < read.lengths[b];
     const char* a_name = read.rows[a].dev_name;
     const char* b_name = read.rows[b].dev_name;
-    int order = 0;
-    if (offset != kByName && length + 1 >= kWord) {
-      const size_t last = length + 1 - kWord;
-      const size_t at = offset < last ? offset : last;
-      order = compare_bytes(a_name + at, b_name + at, kWord);
-      if (order == 0) order = compare_bytes(a_name + last, b_name + last, kWord);
-    }
-    return (order != 0 ? order : compare_bytes(a_name, b_name, length)) < 0;
+    if (offset == kByName) return 0;
+    if (length + 1 < kWord) return compare_bytes(a_name, b_name, length);
+    const size_t last = length + 1 - kWord;
+    const size_t at = offset < last ? offset : last;
+    const int order = compare_bytes(a_name + at, b_name + at, kWord);
+    return order != 0 ? order : compare_bytes(a_name + last, b_name + last, kWord);
+  }
+  constexpr bool operator()(size_t a, size_t b) const {
+    if (read.lengths[a] != read.lengths[b]) return read.lengths[a] < read.lengths[b];
+    const int order = key_order(a, b);
+    return (order != 0
+                ? order
+                : compare_bytes(read.rows[a].dev_name, read.rows[b].dev_name, read.lengths[a])) < 0;
   }
 };
-
-// Whether the key of the rows a and b, of one length, with the word at offset besides the last,
-// tells them apart. A name shorter than a word is read whole.
-constexpr bool parted_at(const RowsRead& read, size_t a, size_t b, size_t offset) {
-  const size_t length = read.lengths[a];
-  if (length + 1 < kWord) return true;
-  const size_t last = length + 1 - kWord;
-  const size_t at = offset < last ? offset : last;
-  const char* a_name = read.rows[a].dev_name;
-  const char* b_name = read.rows[b].dev_name;
-  return compare_bytes(a_name + at, b_name + at, kWord) != 0 ||
-         compare_bytes(a_name + last, b_name + last, kWord) != 0;
-}
 
 // The offsets of the words sampled besides the last one.
 struct Sampled {
@@ -134,57 +115,21 @@ struct Sampled {
   uint8_t offsets[kMostSampled + 1];  // the last entry is unused
 };
 
-// Words that tell every two rows apart, whatever the names. In the order of length, then name,
-// two names of one length differ first where one of the neighbours between them differs first
+// What neighbours of one length in the order of length, then name, tell of the words to sample.
+// Two names of one length differ first where one of the neighbours between them differs first
 // too; so the fewest words that cover where each two neighbours first differ, before their last
-// word, will do. Each starts at the first such byte not yet covered, and so lies before the last
-// word of any two names it parts.
-template <size_t kMost>
-constexpr Sampled words_covering_first_differences(const RowsRead& read) {
-  const Order<kMost> order = sorted<kMost>(ByLengthThenKey{read, kByName}, read.count);
-  bool needed[kDevNameSize] = {};
-  for (size_t i = 0; i + 1 < read.count; ++i) {
-    const size_t length = read.lengths[order.of[i]];
-    if (length != read.lengths[order.of[i + 1]]) continue;
-    const char* a = read.rows[order.of[i]].dev_name;
-    const char* b = read.rows[order.of[i + 1]].dev_name;
-    size_t first = 0;
-    while (a[first] == b[first]) ++first;
-    if (first + kWord < length + 1) needed[first] = true;
-  }
-  Sampled made{};
-  size_t covered = 0;
-  for (size_t at = 0; at < kDevNameSize; ++at) {
-    if (!needed[at] || at < covered) continue;
-    made.offsets[made.count++] = static_cast<uint8_t>(at);
-    covered = at + kWord;
-  }
-  return made;
-}
-
-// Whether one word at offset, besides the last, tells every two rows apart: in the order of
-// length and key, any two rows that share a key would be neighbours.
-template <size_t kMost>
-constexpr bool one_word_parts_every_row(const RowsRead& read, size_t offset) {
-  const Order<kMost> order = sorted<kMost>(ByLengthThenKey{read, offset}, read.count);
-  for (size_t i = 0; i + 1 < read.count; ++i) {
-    const size_t a = order.of[i];
-    const size_t b = order.of[i + 1];
-    if (read.lengths[a] == read.lengths[b] && !parted_at(read, a, b, offset)) return false;
-  }
-  return true;
-}
-
-// The offsets at which one word, with the last, parts every two neighbours of one length in name
-// order: the only ones at which it may part every two rows. A word parts two names that differ
-// in its eight bytes, or in the last word, which every offset reads.
-struct Offsets {
+// word, tell every two rows apart, whatever the names (covering). Each starts at the first such
+// byte not yet covered, and so lies before the last word of any two names it parts. And one word
+// parts every two rows only at an offset where it parts every two neighbours (may_part).
+struct Neighbours {
+  Sampled covering;
   bool may_part[kDevNameSize];
 };
 template <size_t kMost>
-constexpr Offsets offsets_parting_neighbours(const RowsRead& read) {
+constexpr Neighbours neighbours_of(const RowsRead& read) {
   const Order<kMost> order = sorted<kMost>(ByLengthThenKey{read, kByName}, read.count);
-  Offsets made{};
+  Neighbours made{};
+  bool needed[kDevNameSize] = {};
   for (size_t at = 0; at < kDevNameSize; ++at) made.may_part[at] = true;
   for (size_t i = 0; i + 1 < read.count; ++i) {
     const size_t length = read.lengths[order.of[i]];
@@ -192,34 +137,55 @@ constexpr Offsets offsets_parting_neighbours(const RowsRead& read) {
     const char* a = read.rows[order.of[i]].dev_name;
     const char* b = read.rows[order.of[i + 1]].dev_name;
     const size_t last = length + 1 - kWord;
+    size_t first = 0;
+    while (a[first] == b[first]) ++first;
+    if (first >= last) continue;  // the last word, which every key reads, parts them
+    needed[first] = true;
     if (compare_bytes(a + last, b + last, kWord) != 0) continue;
     bool parts[kDevNameSize] = {};
-    for (size_t at = 0; at < last; ++at) {
-      if (a[at] == b[at]) continue;
-      for (size_t offset = at + 1 > kWord ? at + 1 - kWord : 0; offset <= at; ++offset) {
+    for (size_t at = first; at < last; ++at) {
+      for (size_t offset = at + 1 > kWord ? at + 1 - kWord : 0; a[at] != b[at] && offset <= at;
+           ++offset) {
         parts[offset] = true;
       }
     }
     for (size_t at = 0; at < kDevNameSize; ++at) made.may_part[at] = made.may_part[at] && parts[at];
   }
+  for (size_t at = 0, covered = 0; at < kDevNameSize; ++at) {
+    if (!needed[at] || at < covered) continue;
+    made.covering.offsets[made.covering.count++] = static_cast<uint8_t>(at);
+    covered = at + kWord;
+  }
   return made;
 }
 template <typename Table>
-inline constexpr Offsets kOffsetsPartingNeighbours =
-    offsets_parting_neighbours<rows_of<Table>>(kRowsRead<Table>);
+inline constexpr Neighbours kNeighbours = neighbours_of<rows_of<Table>>(kRowsRead<Table>);
 
-// The first offset from kOffset up to kEnd at which one word parts every row, or kEnd; each tried
+// Whether one word at offset, besides the last, tells every two rows apart: in the order of
+// length and key, any two rows that share a key would be neighbours.
+template <size_t kMost>
+constexpr bool one_word_parts_every_row(const RowsRead& read, size_t offset) {
+  const ByLengthThenKey by_key{read, offset};
+  const Order<kMost> order = sorted<kMost>(by_key, read.count);
+  for (size_t i = 0; i + 1 < read.count; ++i) {
+    const size_t a = order.of[i];
+    const size_t b = order.of[i + 1];
+    if (read.lengths[a] == read.lengths[b] && by_key.key_order(a, b) == 0) return false;
+  }
+  return true;
+}
+
+// The first offset from kOffset on at which one word parts every row, or kDevNameSize; each tried
 // in a constant evaluation of its own, where it parts every two neighbours.
-template <typename Table, size_t kOffset, size_t kEnd>
+template <typename Table, size_t kOffset>
 constexpr size_t first_parting_word() {
-  if constexpr (kOffset >= kEnd) {
-    return kEnd;
-  } else if constexpr (!kOffsetsPartingNeighbours<Table>.may_part[kOffset]) {
-    return first_parting_word<Table, kOffset + 1, kEnd>();
-  } else if constexpr (one_word_parts_every_row<rows_of<Table>>(kRowsRead<Table>, kOffset)) {
+  if constexpr (kOffset + kWord > kLengths<Table>.longest + 1) {
+    return kDevNameSize;
+  } else if constexpr (kNeighbours<Table>.may_part[kOffset] &&
+                       one_word_parts_every_row<rows_of<Table>>(kRowsRead<Table>, kOffset)) {
     return kOffset;
   } else {
-    return first_parting_word<Table, kOffset + 1, kEnd>();
+    return first_parting_word<Table, kOffset + 1>();
   }
 }
 
@@ -229,21 +195,26 @@ template <typename Table, bool kRead>
 constexpr Sampled sampled_words() {
   if constexpr (!kRead) {
     return {};
+  } else if constexpr (kNeighbours<Table>.covering.count <= 1) {
+    return kNeighbours<Table>.covering;
   } else {
-    constexpr Sampled kCovering =
-        words_covering_first_differences<rows_of<Table>>(kRowsRead<Table>);
-    constexpr size_t kLongest = extremes<Table, true>().longest;
-    constexpr size_t kEnd = kLongest + 1 > kWord ? kLongest + 2 - kWord : 1;
-    if constexpr (kCovering.count <= 1) {
-      return kCovering;
+    constexpr size_t kOne = first_parting_word<Table, 0>();
+    if constexpr (kOne == kDevNameSize) {
+      return kNeighbours<Table>.covering;
     } else {
-      constexpr size_t kOne = first_parting_word<Table, 0, kEnd>();
-      if constexpr (kOne == kEnd) {
-        return kCovering;
-      } else {
-        return {1, {static_cast<uint8_t>(kOne)}};
-      }
+      return {1, {static_cast<uint8_t>(kOne)}};
     }
+  }
+}
+
+// The longest or shortest name's length where the rows are read; 4 where they are not, for a
+// table that breaks a rule.
+template <typename Table, bool kRead>
+constexpr size_t extreme(bool longest) {
+  if constexpr (kRead) {
+    return longest ? kLengths<Table>.longest : kLengths<Table>.shortest;
+  } else {
+    return 4;
   }
 }
 
@@ -330,22 +301,18 @@ inline constexpr size_t kSeedsTried = rows_of<Table>*(rows_of<Table> - 1) <= 8 *
 // Of the seeds from kSeed on, the first that leaves every row at home, or else the one that
 // leaves the fewest slots between the rows and their homes; each tried in a constant evaluation
 // of its own.
-template <typename Table, typename Index, size_t kSeed = 0>
+template <typename Table, typename Index, bool kSearched, size_t kSeed = 0>
 constexpr SeedFound best_seed() {
-  constexpr SeedFound kHere{kSeed, away_with_seed<Table, Index>(kSeed)};
-  if constexpr (kHere.away == 0 || kSeed + 1 == kSeedsTried<Table, Index>) {
-    return kHere;
-  } else {
-    constexpr SeedFound kLater = best_seed<Table, Index, kSeed + 1>();
-    return kLater.away < kHere.away ? kLater : kHere;
-  }
-}
-template <typename Table, typename Index, bool kSearched>
-constexpr SeedFound seed_for() {
-  if constexpr (kSearched) {
-    return best_seed<Table, Index>();
-  } else {
+  if constexpr (!kSearched) {
     return {0, 0};
+  } else {
+    constexpr SeedFound kHere{kSeed, away_with_seed<Table, Index>(kSeed)};
+    if constexpr (kHere.away == 0 || kSeed + 1 == kSeedsTried<Table, Index>) {
+      return kHere;
+    } else {
+      constexpr SeedFound kLater = best_seed<Table, Index, true, kSeed + 1>();
+      return kLater.away < kHere.away ? kLater : kHere;
+    }
   }
 }
 
@@ -383,15 +350,15 @@ struct IndexFor {
   // A table that breaks a rule gets that rule's message alone (table_rules.h): nothing below
   // reads its names, and no search runs.
   static constexpr bool kKeepsTheRules = table_rules::keeps_the_rules<Table>();
-  static constexpr size_t kShortest = index_search::extremes<Table, kKeepsTheRules>().shortest;
-  static constexpr size_t kLongest = index_search::extremes<Table, kKeepsTheRules>().longest;
+  static constexpr size_t kShortest = index_search::extreme<Table, kKeepsTheRules>(false);
+  static constexpr size_t kLongest = index_search::extreme<Table, kKeepsTheRules>(true);
   static constexpr index_search::Sampled kSampled =
       index_search::kSampledWords<Table, kKeepsTheRules>;
 
   // Four slots a row or more: few rows share a home.
   using Index = NameIndex<kSampled.count, 4 * index_search::bit_ceil(rows_of<Table>)>;
   static constexpr index_search::SeedFound kSeed =
-      index_search::seed_for<Table, Index, kKeepsTheRules>();
+      index_search::best_seed<Table, Index, kKeepsTheRules>();
   static constexpr Index kIndex =
       index_search::built_index<Table, Index, kKeepsTheRules>(kSampled, kSeed.seed);
   // How many slots the rows lie past their homes, together: 0 where each is found at once.

@@ -84,12 +84,11 @@ static_assert(sizeof(vesk_mapper_entry) % 2 == 0, "a row's offset leaves the low
 
 // What the index reads of a name of this length (four or more): the last word, ending at the
 // terminator, with the length in the terminator's byte, and the words at the sampled offsets,
-// each at the last word's where the name is too short for it. A name shorter than a word is
-// read whole as two overlapping halves, with its length. So nothing outside the name and its
-// terminator is read, and names of different lengths never share a key. NH over those words
-// (UMAC: Black, Halevi, Krawczyk, Krovetz and Rogaway, CRYPTO 1999), two keys a word, and the top
-// bits of that times an odd multiplier (multiply-shift) give the name's home slot. A slot that no
-// row's run reaches holds any row: the comparison turns away every name that lands there.
+// each at the last word's where the name is too short for it; a name shorter than a word whole,
+// as two halves. So nothing outside the name and its terminator is read, and names of different
+// lengths never share a key. NH over those words, then multiply-shift, gives the name's home
+// slot (docs/performance.md). A slot that no row's run reaches holds any row: the comparison
+// turns away every name that lands there.
 template <size_t kSampled, size_t kSlots>
 struct NameIndex {
   static_assert((kSlots & (kSlots - 1)) == 0, "slots: a power of two");
@@ -177,10 +176,7 @@ inline __attribute__((always_inline)) bool equal_bytes(const char* a, const char
 #endif
 }
 
-// The row of Table whose name is name, or nullptr, through the facts the compiler found of the
-// table (IndexFor): the lengths of its shortest and longest names (Facts::kShortest,
-// Facts::kLongest) and its index (Facts::kIndex). Reads at most the longest name and the byte
-// after it, and no byte past name's terminator.
+// The row whose byte offset a slot holds.
 template <typename Facts>
 inline __attribute__((always_inline)) const vesk_mapper_entry* row_in_slot(const char* rows,
                                                                            size_t slot) {

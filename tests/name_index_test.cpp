@@ -75,6 +75,10 @@ static_assert(IndexFor<ShortestLast>::kLongest == 6);
 // The words each key reads besides the last: one where one word tells the rows apart, and the
 // words that cover the first differences where none does, up to every word of the name.
 static_assert(IndexFor<ShippedRows>::kSampled.count == 1);
+static_assert(IndexFor<ShippedRows>::kSampled.offsets[0] == 2);
+// One word where the covering takes two, though some neighbours differ only outside that word:
+// their last words part them.
+static_assert(IndexFor<Generated256>::kSampled.count == 1);
 static_assert(IndexFor<InnerDifferences>::kSampled.count == 1);
 static_assert(IndexFor<TopByteDifferences>::kSampled.count == 2);
 static_assert(IndexFor<TopByteDifferences>::kSampled.offsets[0] == 39);
@@ -306,8 +310,7 @@ index_search::Sampled sampled_words(const std::vector<vesk_mapper_entry>& rows,
                                     const std::vector<std::size_t>& lengths) {
   constexpr std::size_t kMost = vesk_mapper::table_rules::kMostRows;
   const index_search::RowsRead read{rows.data(), lengths.data(), rows.size()};
-  const index_search::Sampled covering =
-      index_search::words_covering_first_differences<kMost>(read);
+  const index_search::Sampled covering = index_search::neighbours_of<kMost>(read).covering;
   if (covering.count <= 1) return covering;
   const std::size_t longest = *std::max_element(lengths.begin(), lengths.end());
   for (std::size_t offset = 0; offset + 8 < longest + 2; ++offset) {
