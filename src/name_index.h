@@ -216,8 +216,11 @@ inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const 
   constexpr size_t kWords = (Facts::kLongest + kWord) / kWord;
   const uint64_t* keys = Facts::kIndex.keys;
   __asm__("" : "+r"(keys));
-  const size_t slot = Facts::kIndex.home_of(
-      Facts::kIndex.template key_of<RuntimeLoad, kMayBeShort>(name, length), keys);
+  const auto key = Facts::kIndex.template key_of<RuntimeLoad, kMayBeShort>(name, length);
+  // The key's second half holds the name's last three bytes, and every name in the table ends in
+  // "_rx" or "_tx" (table_rules.h): a name whose last is no 'x' is turned away unhashed.
+  if (((key.halves[1] >> 16) & 0xff) != 'x') return nullptr;
+  const size_t slot = Facts::kIndex.home_of(key, keys);
   const char* const rows =
       reinterpret_cast<const char*>(Table::rows);  // NOLINT(*-reinterpret-cast)
   // Comparing the terminator too makes each comparison a whole-name match.
