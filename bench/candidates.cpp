@@ -7,16 +7,6 @@
 #include "index_search.h"
 #include "name_index.h"
 
-// gperf's generated lookups (bench/CMakeLists.txt), C functions over gperf's own row type.
-struct gperf_row {
-  const char* name;
-  int row;
-};
-#if VESK_BENCH_GPERF
-extern "C" const gperf_row* shipped_gperf_row(const char* str, std::size_t len);
-extern "C" const gperf_row* wide_gperf_row(const char* str, std::size_t len);
-#endif
-
 namespace {
 
 using vesk_mapper::vesk_mapper_entry;
@@ -44,47 +34,48 @@ int32_t length_then_compare(const char* dev_name, std::size_t row, int32_t* vesk
   return answer(&Table::rows[row], vesk_id);
 }
 
-// gperf's lookup wrapped to keep the read bound: no more than the longest name and one byte.
-template <typename Table, const gperf_row* (*kRowOf)(const char*, std::size_t)>
-int32_t through_gperf(const char* dev_name, int32_t* vesk_id) {
-  constexpr std::size_t kLongest = vesk_mapper::IndexFor<Table>::kLongest;
-  const std::size_t length = strnlen(dev_name, kLongest + 1);
-  if (length > kLongest) return -1;
-  const gperf_row* row = kRowOf(dev_name, length);
-  return answer(row == nullptr ? nullptr : &Table::rows[row->row], vesk_id);
+template <typename Table>
+int32_t library(const char* dev_name, int32_t* vesk_id) {
+  if (dev_name == nullptr) return -1;
+  return answer(vesk_mapper::find_entry<Table, vesk_mapper::IndexFor<Table>>(dev_name), vesk_id);
 }
-
-#if !VESK_BENCH_GPERF
-const gperf_row* shipped_gperf_row(const char* /*str*/, std::size_t /*len*/) { return nullptr; }
-const gperf_row* wide_gperf_row(const char* /*str*/, std::size_t /*len*/) { return nullptr; }
-#endif
 
 }  // namespace
 
 int32_t plain_scan(const char* dev_name, int32_t* vesk_id) noexcept {
   return scan<vesk_mapper::ShippedTable>(dev_name, vesk_id);
 }
-int32_t gperf_lookup(const char* dev_name, int32_t* vesk_id) noexcept {
-  return through_gperf<vesk_mapper::ShippedTable, shipped_gperf_row>(dev_name, vesk_id);
-}
 int32_t bound(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept {
   return length_then_compare<vesk_mapper::ShippedTable>(dev_name, row, vesk_id);
 }
 
-// The library's own lookup, over the wide table.
 int32_t wide_library(const char* dev_name, int32_t* vesk_id) noexcept {
-  if (dev_name == nullptr) return -1;
-  return answer(vesk_mapper::find_entry<Wide, vesk_mapper::IndexFor<Wide>>(dev_name), vesk_id);
+  return library<Wide>(dev_name, vesk_id);
 }
 int32_t wide_plain_scan(const char* dev_name, int32_t* vesk_id) noexcept {
   return scan<Wide>(dev_name, vesk_id);
 }
-int32_t wide_gperf_lookup(const char* dev_name, int32_t* vesk_id) noexcept {
-  return through_gperf<Wide, wide_gperf_row>(dev_name, vesk_id);
-}
 int32_t wide_bound(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept {
   return length_then_compare<Wide>(dev_name, row, vesk_id);
 }
+
+int32_t variants_library(const char* dev_name, int32_t* vesk_id) noexcept {
+  return library<Variants>(dev_name, vesk_id);
+}
+int32_t variants_plain_scan(const char* dev_name, int32_t* vesk_id) noexcept {
+  return scan<Variants>(dev_name, vesk_id);
+}
+int32_t variants_bound(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept {
+  return length_then_compare<Variants>(dev_name, row, vesk_id);
+}
+
+#if !VESK_BENCH_GPERF
+int32_t shipped_gperf_lookup(const char* /*dev_name*/, int32_t* /*vesk_id*/) noexcept { return -1; }
+int32_t wide_gperf_lookup(const char* /*dev_name*/, int32_t* /*vesk_id*/) noexcept { return -1; }
+int32_t variants_gperf_lookup(const char* /*dev_name*/, int32_t* /*vesk_id*/) noexcept {
+  return -1;
+}
+#endif
 
 int32_t plain_loop(int32_t dev_id, const char* const* names, std::size_t count,
                    int32_t* vesk_id) noexcept {

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     });
   } else if (candidate == "gperf") {
     found = run(cases, count, [](const Case& c, int32_t* vesk_id) {
-      return gperf_lookup(c.name.c_str(), vesk_id);
+      return shipped_gperf_lookup(c.name.c_str(), vesk_id);
     });
   } else {
     found = run(cases, count, [](const Case& c, int32_t* vesk_id) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The library's lookups against the candidates of candidates.h, all called through shared
-// objects, over the shipped table and a generated table of 256 names. After Google Benchmark's
+// objects, over the shipped table, a generated table of 256 names and the shipped rows with
+// variant pairs appended. After Google Benchmark's
 // table it prints each candidate's time as a ratio to its workload's floor (the bound, for a
 // name): the median where the run has repetitions.
 #include <benchmark/benchmark.h>
@@ -27,9 +28,11 @@ using Workload = std::vector<NameCase>;
 
 // A table's workloads, all from its own names: a hit in its first and its last row, its worst
 // miss (the longest name with its direction swapped, or its last letter changed where both
-// directions exist), a cycle of every name and near misses of each, and the same hits and
-// misses shuffled, as callers' traffic comes. A lookup that repeats one name runs 32 times an
-// iteration, so that the benchmark's own loop weighs as little as in the others.
+// directions exist), a cycle of every name and near misses of each, and the same shuffled, as
+// callers' traffic comes; every name shuffled, random misses of the names' lengths, and each
+// name with its middle byte changed, shuffled: a repeated miss teaches the branch predictor
+// where the comparison stops, and these do not. A lookup that repeats one name runs 32 times
+// an iteration, so that the benchmark's own loop weighs as little as in the others.
 std::map<std::string, Workload> workloads(const vesk_mapper::vesk_mapper_entry* rows,
                                           std::size_t count) {
   const auto name_case = [&](const std::string& name) {
@@ -42,15 +45,26 @@ std::map<std::string, Workload> workloads(const vesk_mapper::vesk_mapper_entry* 
     }
     return c;
   };
+  const auto is_row = [&](const std::string& name) {
+    for (std::size_t row = 0; row < count; ++row) {
+      if (name == rows[row].dev_name) return true;
+    }
+    return false;
+  };
   std::string worst = rows[0].dev_name;
   for (std::size_t row = 1; row < count; ++row) {
     if (std::string(rows[row].dev_name).size() > worst.size()) worst = rows[row].dev_name;
   }
   char& direction = worst.at(worst.size() - 2);  // every name ends in _rx or _tx
   direction = direction == 'r' ? 't' : 'r';
-  if (name_case(worst).name == rows[name_case(worst).told_row].dev_name) worst.back() = 'y';
+  if (is_row(worst)) worst.back() = 'y';
 
+  // Fixed orders and draws, so that runs compare.
+  std::mt19937 random(20261223);  // NOLINT(cert-msc*)
   Workload cycle;
+  Workload hits;
+  Workload random_misses;
+  Workload middle_byte_misses;
   for (std::size_t row = 0; row < count; ++row) {
     const std::string name = rows[row].dev_name;
     std::string upper = name;
@@ -59,18 +73,29 @@ std::map<std::string, Workload> workloads(const vesk_mapper::vesk_mapper_entry* 
          {name, upper, name + "_", name.substr(0, name.size() - 1), name.substr(name.find('_'))}) {
       cycle.push_back(name_case(miss_or_hit));
     }
+    hits.push_back(NameCase{name, row});
+    std::string miss = name;
+    for (char& c : miss) c = static_cast<char>('a' + random() % 26);
+    random_misses.push_back(name_case(miss));
+    std::string middle = name;
+    for (char c = 'a'; middle == name || is_row(middle); ++c) middle[name.size() / 2] = c;
+    middle_byte_misses.push_back(NameCase{middle, row});
   }
   cycle.push_back(name_case(""));
   cycle.push_back(name_case(worst));
   cycle.push_back(name_case(std::string(200, 'h')));
   Workload shuffled = cycle;
-  // A fixed order, so that runs compare.
-  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(20261223));  // NOLINT(cert-msc*)
+  std::shuffle(shuffled.begin(), shuffled.end(), random);
+  std::shuffle(hits.begin(), hits.end(), random);
+  std::shuffle(middle_byte_misses.begin(), middle_byte_misses.end(), random);
   return {{"hit_first_row", Workload(32, name_case(rows[0].dev_name))},
           {"hit_last_row", Workload(32, name_case(rows[count - 1].dev_name))},
           {"worst_miss", Workload(32, name_case(worst))},
           {"cycle", cycle},
-          {"shuffled", shuffled}};
+          {"shuffled", shuffled},
+          {"hits_shuffled", hits},
+          {"random_misses", random_misses},
+          {"middle_byte_misses_shuffled", middle_byte_misses}};
 }
 
 void by_name(benchmark::State& state, NameLookup lookup, const Workload& cases) {
@@ -136,14 +161,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\ntime as a ratio to the floor\n%-26s %-18s %s\n", "workload", "candidate",
+    std::printf("\ntime as a ratio to the floor\n%-40s %-18s %s\n", "workload", "candidate",
                 "ratio");
     for (const auto& [name, time] : times_) {
       const std::string workload = name.substr(0, name.rfind('/'));
       std::string floor_name = workload;
       const auto floor = times_.find(floor_name.append("/").append(floor_of[workload]));
       if (floor == times_.end() || floor->second <= 0) continue;
-      std::printf("%-26s %-18s %.2f\n", workload.c_str(), name.substr(workload.size() + 1).c_str(),
+      std::printf("%-40s %-18s %.2f\n", workload.c_str(), name.substr(workload.size() + 1).c_str(),
                   time / floor->second);
     }
   }
@@ -183,9 +208,12 @@ int main(int argc, char** argv) {
   static const auto shipped =
       workloads(vesk_mapper::vesk_mapper_table, std::size(vesk_mapper::vesk_mapper_table));
   static const auto wide = workloads(Wide::rows, std::size(Wide::rows));
-  register_names("name", shipped, vesk_mapper_get_vesk_id_from_dev_name, plain_scan, gperf_lookup,
-                 bound);
+  static const auto variants = workloads(Variants::rows, std::size(Variants::rows));
+  register_names("name", shipped, vesk_mapper_get_vesk_id_from_dev_name, plain_scan,
+                 shipped_gperf_lookup, bound);
   register_names("wide_name", wide, wide_library, wide_plain_scan, wide_gperf_lookup, wide_bound);
+  register_names("variants_name", variants, variants_library, variants_plain_scan,
+                 variants_gperf_lookup, variants_bound);
 
   // The library's own names, in table order, as a miss asks about them.
   static std::vector<const char*> names;
