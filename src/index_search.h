@@ -80,57 +80,72 @@ inline constexpr Lengths<Table> kLengths = lengths_of_rows<Table>();
 template <typename Table>
 inline constexpr RowsRead kRowsRead = {Table::rows, kLengths<Table>.of, rows_of<Table>};
 
-inline constexpr size_t kByName = ~size_t{0};
-
-// Rows in the order of their names' lengths; names of one length in the order of their key, as
-// the lookup reads it with the word at offset besides the last, then of their bytes (by their
-// bytes alone for kByName).
-struct ByLengthThenKey {
-  RowsRead read;
-  size_t offset;
-  // memcmp's order of the keys of a and b, of one length; 0 for kByName.
-  constexpr int key_order(size_t a, size_t b) const {
-    const size_t length = read.lengths[a];
-    const char* a_name = read.rows[a].dev_name;
-    const char* b_name = read.rows[b].dev_name;
-    if (offset == kByName) return 0;
-    if (length + 1 < kWord) return compare_bytes(a_name, b_name, length);
-    const size_t last = length + 1 - kWord;
-    const size_t at = offset < last ? offset : last;
-    const int order = compare_bytes(a_name + at, b_name + at, kWord);
-    return order != 0 ? order : compare_bytes(a_name + last, b_name + last, kWord);
-  }
-  constexpr bool operator()(size_t a, size_t b) const {
-    if (read.lengths[a] != read.lengths[b]) return read.lengths[a] < read.lengths[b];
-    const int order = key_order(a, b);
-    return (order != 0
-                ? order
-                : compare_bytes(read.rows[a].dev_name, read.rows[b].dev_name, read.lengths[a])) < 0;
-  }
-};
-
 // The offsets of the words sampled besides the last one.
 struct Sampled {
   size_t count;
   uint8_t offsets[kMostSampled + 1];  // the last entry is unused
 };
 
+// An order of two words of eight bytes as pairs of integers: not memcmp's, but a total order,
+// which is all that finding two equal keys needs, and quicker for the compiler to run.
+constexpr int word_order(const char* a, const char* b) {
+  const uint64_t a_word = uint64_t{ConstantLoad::half(a)} << 32 | ConstantLoad::half(a + 4);
+  const uint64_t b_word = uint64_t{ConstantLoad::half(b)} << 32 | ConstantLoad::half(b + 4);
+  return a_word == b_word ? 0 : (a_word < b_word ? -1 : 1);
+}
+
+// Rows in the order of their names' lengths; names of one length in the order of their key, as
+// the lookup reads it with the words sampled besides the last, or of their bytes where by_name.
+struct ByLengthThenKey {
+  RowsRead read;
+  Sampled sampled;
+  bool by_name;
+  // An order of the keys of a and b, of one length; 0 where by_name.
+  constexpr int key_order(size_t a, size_t b) const {
+    const size_t length = read.lengths[a];
+    const char* a_name = read.rows[a].dev_name;
+    const char* b_name = read.rows[b].dev_name;
+    if (by_name) return 0;
+    if (length + 1 < kWord) return compare_bytes(a_name, b_name, length);
+    const size_t last = length + 1 - kWord;
+    int order = word_order(a_name + last, b_name + last);
+    for (size_t i = 0; order == 0 && i < sampled.count; ++i) {
+      const size_t at = sampled.offsets[i] < last ? sampled.offsets[i] : last;
+      order = word_order(a_name + at, b_name + at);
+    }
+    return order;
+  }
+  constexpr bool operator()(size_t a, size_t b) const {
+    if (read.lengths[a] != read.lengths[b]) return read.lengths[a] < read.lengths[b];
+    if (!by_name) return key_order(a, b) < 0;
+    return compare_bytes(read.rows[a].dev_name, read.rows[b].dev_name, read.lengths[a]) < 0;
+  }
+};
+
 // What neighbours of one length in the order of length, then name, tell of the words to sample.
 // Two names of one length differ first where one of the neighbours between them differs first
 // too; so the fewest words that cover where each two neighbours first differ, before their last
 // word, tell every two rows apart, whatever the names (covering). Each starts at the first such
-// byte not yet covered, and so lies before the last word of any two names it parts. And one word
-// parts every two rows only at an offset where it parts every two neighbours (may_part).
+// byte not yet covered, and so lies before the last word of any two names it parts. The pairs of
+// neighbours that the last word does not part, with the offsets of the words that would, a bit
+// for each (0 to 63 in low, the rest in high), give fewer words to try (fewer_words).
+template <size_t kMost>
 struct Neighbours {
   Sampled covering;
-  bool may_part[kDevNameSize];
+  size_t pairs;
+  uint64_t low[kMost];
+  uint64_t high[kMost];
+  uint64_t low_for_all;  // the offsets of the words that part every pair
+  uint64_t high_for_all;
 };
+constexpr bool has_offset(uint64_t low, uint64_t high, size_t offset) {
+  return ((offset < 64 ? low : high) >> (offset % 64) & 1) != 0;
+}
 template <size_t kMost>
-constexpr Neighbours neighbours_of(const RowsRead& read) {
-  const Order<kMost> order = sorted<kMost>(ByLengthThenKey{read, kByName}, read.count);
-  Neighbours made{};
+constexpr Neighbours<kMost> neighbours_of(const RowsRead& read) {
+  const Order<kMost> order = sorted<kMost>(ByLengthThenKey{read, {}, true}, read.count);
+  Neighbours<kMost> made{{}, 0, {}, {}, ~uint64_t{0}, ~uint64_t{0}};
   bool needed[kDevNameSize] = {};
-  for (size_t at = 0; at < kDevNameSize; ++at) made.may_part[at] = true;
   for (size_t i = 0; i + 1 < read.count; ++i) {
     const size_t length = read.lengths[order.of[i]];
     if (length != read.lengths[order.of[i + 1]] || length + 1 < kWord) continue;
@@ -142,14 +157,18 @@ constexpr Neighbours neighbours_of(const RowsRead& read) {
     if (first >= last) continue;  // the last word, which every key reads, parts them
     needed[first] = true;
     if (compare_bytes(a + last, b + last, kWord) != 0) continue;
-    bool parts[kDevNameSize] = {};
     for (size_t at = first; at < last; ++at) {
       for (size_t offset = at + 1 > kWord ? at + 1 - kWord : 0; a[at] != b[at] && offset <= at;
            ++offset) {
-        parts[offset] = true;
+        if (offset < 64) {
+          made.low[made.pairs] |= uint64_t{1} << offset;
+        } else {
+          made.high[made.pairs] |= uint64_t{1} << (offset - 64);
+        }
       }
     }
-    for (size_t at = 0; at < kDevNameSize; ++at) made.may_part[at] = made.may_part[at] && parts[at];
+    made.low_for_all &= made.low[made.pairs];
+    made.high_for_all &= made.high[made.pairs++];
   }
   for (size_t at = 0, covered = 0; at < kDevNameSize; ++at) {
     if (!needed[at] || at < covered) continue;
@@ -158,14 +177,40 @@ constexpr Neighbours neighbours_of(const RowsRead& read) {
   }
   return made;
 }
-template <typename Table>
-inline constexpr Neighbours kNeighbours = neighbours_of<rows_of<Table>>(kRowsRead<Table>);
 
-// Whether one word at offset, besides the last, tells every two rows apart: in the order of
-// length and key, any two rows that share a key would be neighbours.
+// Words that part every two neighbours, picked greedily, the word that parts the most not yet
+// parted first: often fewer than the covering, and worth a proof that they part every row.
 template <size_t kMost>
-constexpr bool one_word_parts_every_row(const RowsRead& read, size_t offset) {
-  const ByLengthThenKey by_key{read, offset};
+constexpr Sampled fewer_words(const Neighbours<kMost>& found) {
+  Sampled made{};
+  bool parted[kMost] = {};
+  while (made.count < kMostSampled) {
+    size_t best = 0;
+    size_t best_count = 0;
+    for (size_t offset = 0; offset < kDevNameSize; ++offset) {
+      size_t count = 0;
+      for (size_t pair = 0; pair < found.pairs; ++pair) {
+        count += !parted[pair] && has_offset(found.low[pair], found.high[pair], offset) ? 1 : 0;
+      }
+      if (count > best_count) best = offset, best_count = count;
+    }
+    if (best_count == 0) break;
+    made.offsets[made.count++] = static_cast<uint8_t>(best);
+    for (size_t pair = 0; pair < found.pairs; ++pair) {
+      parted[pair] = parted[pair] || has_offset(found.low[pair], found.high[pair], best);
+    }
+  }
+  return made;
+}
+template <typename Table>
+inline constexpr Neighbours<rows_of<Table>> kNeighbours =
+    neighbours_of<rows_of<Table>>(kRowsRead<Table>);
+
+// Whether the words sampled, with the last, tell every two rows apart: in the order of length
+// and key, any two rows that share a key would be neighbours.
+template <size_t kMost>
+constexpr bool words_part_every_row(const RowsRead& read, const Sampled& sampled) {
+  const ByLengthThenKey by_key{read, sampled, false};
   const Order<kMost> order = sorted<kMost>(by_key, read.count);
   for (size_t i = 0; i + 1 < read.count; ++i) {
     const size_t a = order.of[i];
@@ -175,34 +220,45 @@ constexpr bool one_word_parts_every_row(const RowsRead& read, size_t offset) {
   return true;
 }
 
-// The first offset from kOffset on at which one word parts every row, or kDevNameSize; each tried
-// in a constant evaluation of its own, where it parts every two neighbours.
-template <typename Table, size_t kOffset>
+// The first offset from kOffset on at which one word parts every row, or kDevNameSize: of the
+// offsets at which it parts every two neighbours, the first kTries, each tried in a constant
+// evaluation of its own, as each try sorts the rows.
+template <typename Table, size_t kOffset, size_t kTries = 2>
 constexpr size_t first_parting_word() {
-  if constexpr (kOffset + kWord > kLengths<Table>.longest + 1) {
+  constexpr bool kMayPart =
+      has_offset(kNeighbours<Table>.low_for_all, kNeighbours<Table>.high_for_all, kOffset);
+  if constexpr (kOffset + kWord > kLengths<Table>.longest + 1 || kTries == 0) {
     return kDevNameSize;
-  } else if constexpr (kNeighbours<Table>.may_part[kOffset] &&
-                       one_word_parts_every_row<rows_of<Table>>(kRowsRead<Table>, kOffset)) {
+  } else if constexpr (!kMayPart) {
+    return first_parting_word<Table, kOffset + 1, kTries>();
+  } else if constexpr (words_part_every_row<rows_of<Table>>(kRowsRead<Table>,
+                                                            {1, {static_cast<uint8_t>(kOffset)}})) {
     return kOffset;
   } else {
-    return first_parting_word<Table, kOffset + 1>();
+    return first_parting_word<Table, kOffset + 1, kTries - 1>();
   }
 }
 
-// One word where one does, or else the words that cover the first differences. A single word is
-// tried only where the covering takes more.
+// Where the covering takes more than one word: one word where one parts every row, else the
+// fewer words where they do, else the covering words, which always do.
 template <typename Table, bool kRead>
 constexpr Sampled sampled_words() {
   if constexpr (!kRead) {
     return {};
-  } else if constexpr (kNeighbours<Table>.covering.count <= 1) {
-    return kNeighbours<Table>.covering;
   } else {
-    constexpr size_t kOne = first_parting_word<Table, 0>();
-    if constexpr (kOne == kDevNameSize) {
-      return kNeighbours<Table>.covering;
+    constexpr Sampled kCovering = kNeighbours<Table>.covering;
+    if constexpr (kCovering.count <= 1) {
+      return kCovering;
+    } else if constexpr (first_parting_word<Table, 0>() != kDevNameSize) {
+      return {1, {static_cast<uint8_t>(first_parting_word<Table, 0>())}};
     } else {
-      return {1, {static_cast<uint8_t>(kOne)}};
+      constexpr Sampled kFewer = fewer_words(kNeighbours<Table>);
+      if constexpr (kFewer.count < kCovering.count &&
+                    words_part_every_row<rows_of<Table>>(kRowsRead<Table>, kFewer)) {
+        return kFewer;
+      } else {
+        return kCovering;
+      }
     }
   }
 }

@@ -304,35 +304,33 @@ std::string key_read(const std::string& name, const index_search::Sampled& sampl
   return key;
 }
 
-// The words the search picks for rows, as IndexFor does: one word at the first offset that
-// parts every row where the words covering the first differences are more than one.
-index_search::Sampled sampled_words(const std::vector<vesk_mapper_entry>& rows,
-                                    const std::vector<std::size_t>& lengths) {
-  constexpr std::size_t kMost = vesk_mapper::table_rules::kMostRows;
-  const index_search::RowsRead read{rows.data(), lengths.data(), rows.size()};
-  const index_search::Sampled covering = index_search::neighbours_of<kMost>(read).covering;
-  if (covering.count <= 1) return covering;
-  const std::size_t longest = *std::max_element(lengths.begin(), lengths.end());
-  for (std::size_t offset = 0; offset + 8 < longest + 2; ++offset) {
-    if (index_search::one_word_parts_every_row<kMost>(read, offset)) {
-      return {1, {static_cast<std::uint8_t>(offset)}};
-    }
-  }
-  return covering;
-}
-
-// Whether no two rows share the key the lookup reads: a row would otherwise share its home
-// with the other under every seed.
-void expect_every_key_its_own(const std::vector<vesk_mapper_entry>& rows, std::size_t* words) {
-  std::vector<std::size_t> lengths;
-  for (const vesk_mapper_entry& row : rows) lengths.push_back(std::string(row.dev_name).size());
-  const index_search::Sampled sampled = sampled_words(rows, lengths);
+// Whether no two rows share the key the lookup reads with sampled: a row would otherwise share
+// its home with the other under every seed.
+bool every_key_its_own(const std::vector<vesk_mapper_entry>& rows,
+                       const index_search::Sampled& sampled) {
   std::set<std::string> keys;
   for (const vesk_mapper_entry& row : rows) {
-    EXPECT_TRUE(keys.insert(key_read(row.dev_name, sampled)).second)
-        << row.dev_name << " shares its key, of " << sampled.count << " sampled words";
+    if (!keys.insert(key_read(row.dev_name, sampled)).second) return false;
   }
-  *words = sampled.count;
+  return true;
+}
+
+// The words the search offers for rows: the covering words, which part every row whatever the
+// names, and fewer words, which its proof must accept exactly where they part every row. The
+// fewest of those that part every row.
+std::size_t expect_words_that_part(const std::vector<vesk_mapper_entry>& rows) {
+  constexpr std::size_t kMost = vesk_mapper::table_rules::kMostRows;
+  std::vector<std::size_t> lengths;
+  for (const vesk_mapper_entry& row : rows) lengths.push_back(std::string(row.dev_name).size());
+  const index_search::RowsRead read{rows.data(), lengths.data(), rows.size()};
+  const auto neighbours = index_search::neighbours_of<kMost>(read);
+  EXPECT_TRUE(every_key_its_own(rows, neighbours.covering))
+      << rows.back().dev_name << ": the covering words do not part every row";
+  const index_search::Sampled fewer = index_search::fewer_words(neighbours);
+  const bool fewer_part = every_key_its_own(rows, fewer);
+  EXPECT_EQ(index_search::words_part_every_row<kMost>(read, fewer), fewer_part)
+      << rows.back().dev_name;
+  return fewer_part ? std::min(fewer.count, neighbours.covering.count) : neighbours.covering.count;
 }
 
 bool keeps_the_rules(const std::vector<vesk_mapper_entry>& rows) {
@@ -350,8 +348,8 @@ bool keeps_the_rules(const std::vector<vesk_mapper_entry>& rows) {
 }
 
 // The shipped table with one to eight variant pairs appended, a thousand times: names of one
-// length that differ in one token anywhere in their middle. Every row gets a key of its own, and
-// most tables need one sampled word, as the shipped table does.
+// length that differ in one token anywhere in their middle. Every row gets a key of its own, of
+// three sampled words at most.
 TEST(SampledWords, PartEveryRowOfTheShippedTableWithVariantPairsAppended) {
   std::size_t tables = 0;
   std::size_t one_word = 0;
@@ -364,14 +362,13 @@ TEST(SampledWords, PartEveryRowOfTheShippedTableWithVariantPairsAppended) {
       rows.push_back(generated::variant_row(seed, pair, 1));
     }
     if (!keeps_the_rules(rows)) continue;
-    std::size_t words = 0;
-    expect_every_key_its_own(rows, &words);
+    const std::size_t words = expect_words_that_part(rows);
     ++tables;
     one_word += words == 1 ? 1 : 0;
     most_words = std::max(most_words, words);
   }
   EXPECT_GE(tables, 900U);
-  EXPECT_LE(most_words, 4U);
+  EXPECT_LE(most_words, 3U);
   RecordProperty("one_word", static_cast<int>(one_word));
 }
 
@@ -387,8 +384,7 @@ TEST(SampledWords, PartEveryRowOfRandomTables) {
       rows.push_back(row);
       if (!keeps_the_rules(rows)) rows.pop_back();
     }
-    std::size_t words = 0;
-    expect_every_key_its_own(rows, &words);
+    expect_words_that_part(rows);
   }
   for (std::size_t shared = 8; shared <= 72; shared += 16) {
     std::vector<vesk_mapper_entry> rows;
@@ -402,8 +398,7 @@ TEST(SampledWords, PartEveryRowOfRandomTables) {
       rows.push_back(row);
       if (!keeps_the_rules(rows)) rows.pop_back();
     }
-    std::size_t words = 0;
-    expect_every_key_its_own(rows, &words);
+    expect_words_that_part(rows);
   }
 }
 
