@@ -26,6 +26,14 @@ struct NameCase {
 };
 using Workload = std::vector<NameCase>;
 
+// name with its middle byte changed, to the first letter that makes it no name of the table.
+template <typename IsRow>
+std::string middle_byte_changed(const std::string& name, const IsRow& is_row) {
+  std::string middle = name;
+  for (char c = 'a'; middle == name || is_row(middle); ++c) middle[name.size() / 2] = c;
+  return middle;
+}
+
 // A table's workloads, all from its own names: a hit in its first and its last row, its worst
 // miss (the longest name with its direction swapped, or its last letter changed where both
 // directions exist), a cycle of every name and near misses of each, and the same shuffled, as
@@ -77,9 +85,7 @@ std::map<std::string, Workload> workloads(const vesk_mapper::vesk_mapper_entry* 
     std::string miss = name;
     for (char& c : miss) c = static_cast<char>('a' + random() % 26);
     random_misses.push_back(name_case(miss));
-    std::string middle = name;
-    for (char c = 'a'; middle == name || is_row(middle); ++c) middle[name.size() / 2] = c;
-    middle_byte_misses.push_back(NameCase{middle, row});
+    middle_byte_misses.push_back(NameCase{middle_byte_changed(name, is_row), row});
   }
   cycle.push_back(name_case(""));
   cycle.push_back(name_case(worst));

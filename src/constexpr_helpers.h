@@ -10,7 +10,8 @@ namespace vesk_mapper {
 
 // The rows of a table (a type whose member rows is an array of them), none included.
 template <typename Table>
-inline constexpr size_t rows_of = sizeof(Table::rows) / sizeof(Table::rows[0]);
+inline constexpr size_t rows_of =
+    sizeof(Table::rows) / sizeof(Table::rows[0]);  // NOLINT(bugprone-sizeof-expression): an array
 
 constexpr size_t length_of(const char* text) {
   size_t length = 0;

@@ -18,7 +18,7 @@ inline constexpr size_t kDevNameSize = 80;
 // gets kNoVeskId, which the table's rules refuse (table_rules.h).
 inline constexpr int32_t kNoVeskId = -1;
 struct vesk_mapper_entry {
-  char dev_name[kDevNameSize];  // NUL-terminated, NUL-padded
+  char dev_name[kDevNameSize] = {};  // NUL-terminated, NUL-padded
   int32_t vesk_id = kNoVeskId;
 };
 

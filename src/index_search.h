@@ -141,6 +141,17 @@ struct Neighbours {
 constexpr bool has_offset(uint64_t low, uint64_t high, size_t offset) {
   return ((offset < 64 ? low : high) >> (offset % 64) & 1) != 0;
 }
+// Marks in low and high the offsets of the words that part a and b, which first differ at first
+// and have their last word from last on.
+constexpr void mark_offsets_parting(const char* a, const char* b, size_t first, size_t last,
+                                    uint64_t& low, uint64_t& high) {
+  for (size_t at = first; at < last; ++at) {
+    for (size_t offset = at + 1 > kWord ? at + 1 - kWord : 0; a[at] != b[at] && offset <= at;
+         ++offset) {
+      (offset < 64 ? low : high) |= uint64_t{1} << (offset % 64);
+    }
+  }
+}
 template <size_t kMost>
 constexpr Neighbours<kMost> neighbours_of(const RowsRead& read) {
   const Order<kMost> order = sorted<kMost>(ByLengthThenKey{read, {}, true}, read.count);
@@ -157,16 +168,7 @@ constexpr Neighbours<kMost> neighbours_of(const RowsRead& read) {
     if (first >= last) continue;  // the last word, which every key reads, parts them
     needed[first] = true;
     if (compare_bytes(a + last, b + last, kWord) != 0) continue;
-    for (size_t at = first; at < last; ++at) {
-      for (size_t offset = at + 1 > kWord ? at + 1 - kWord : 0; a[at] != b[at] && offset <= at;
-           ++offset) {
-        if (offset < 64) {
-          made.low[made.pairs] |= uint64_t{1} << offset;
-        } else {
-          made.high[made.pairs] |= uint64_t{1} << (offset - 64);
-        }
-      }
-    }
+    mark_offsets_parting(a, b, first, last, made.low[made.pairs], made.high[made.pairs]);
     made.low_for_all &= made.low[made.pairs];
     made.high_for_all &= made.high[made.pairs++];
   }

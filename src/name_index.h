@@ -190,6 +190,7 @@ inline __attribute__((always_inline)) const vesk_mapper_entry* row_in_slot(const
 template <typename Facts, size_t kWords, bool kMayBeShort>
 __attribute__((noinline)) const vesk_mapper_entry* find_in_run(const char* name, size_t length,
                                                                const char* rows, size_t slot) {
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): an array's elements
   constexpr size_t kSlots = sizeof Facts::kIndex.slots / sizeof Facts::kIndex.slots[0];
   do {
     slot = (slot + 1) % kSlots;

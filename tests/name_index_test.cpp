@@ -321,6 +321,7 @@ bool every_key_its_own(const std::vector<vesk_mapper_entry>& rows,
 std::size_t expect_words_that_part(const std::vector<vesk_mapper_entry>& rows) {
   constexpr std::size_t kMost = vesk_mapper::table_rules::kMostRows;
   std::vector<std::size_t> lengths;
+  lengths.reserve(rows.size());
   for (const vesk_mapper_entry& row : rows) lengths.push_back(std::string(row.dev_name).size());
   const index_search::RowsRead read{rows.data(), lengths.data(), rows.size()};
   const auto neighbours = index_search::neighbours_of<kMost>(read);
@@ -339,6 +340,7 @@ bool keeps_the_rules(const std::vector<vesk_mapper_entry>& rows) {
     return false;
   }
   std::vector<std::string> names;
+  names.reserve(rows.size());
   for (const vesk_mapper_entry& row : rows) names.emplace_back(row.dev_name);
   std::sort(names.begin(), names.end());
   for (std::size_t i = 0; i + 1 < names.size(); ++i) {
@@ -351,7 +353,7 @@ bool keeps_the_rules(const std::vector<vesk_mapper_entry>& rows) {
 // length that differ in one token anywhere in their middle. Every row gets a key of its own, of
 // three sampled words at most.
 TEST(SampledWords, PartEveryRowOfTheShippedTableWithVariantPairsAppended) {
-  std::size_t tables = 0;
+  std::size_t tables_kept = 0;
   std::size_t one_word = 0;
   std::size_t most_words = 0;
   for (std::uint64_t seed = 0; seed < 1000; ++seed) {
@@ -363,11 +365,11 @@ TEST(SampledWords, PartEveryRowOfTheShippedTableWithVariantPairsAppended) {
     }
     if (!keeps_the_rules(rows)) continue;
     const std::size_t words = expect_words_that_part(rows);
-    ++tables;
+    ++tables_kept;
     one_word += words == 1 ? 1 : 0;
     most_words = std::max(most_words, words);
   }
-  EXPECT_GE(tables, 900U);
+  EXPECT_GE(tables_kept, 900U);
   EXPECT_LE(most_words, 3U);
   RecordProperty("one_word", static_cast<int>(one_word));
 }
