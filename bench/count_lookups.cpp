@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // Runs N lookups by name of one candidate over one workload of the shipped table, for
-// scripts/count-instructions.sh, which counts the instructions they execute under qemu. First it
+// count-instructions.sh, which counts the instructions they execute under qemu. First it
 // prints, on stderr, the mappings of the library, the candidates and libc, whose instructions are
 // the ones counted (every mapping: qemu-user does not show code pages as executable).
 //

@@ -6,7 +6,7 @@
 # that of N, over 2N, so start-up does not count; only instructions inside the library, the
 # candidates and libc (glibc's string functions, not bionic's) are counted.
 #
-# usage: scripts/count-instructions.sh arm|aarch64 [g++|clang]
+# usage: bench/count-instructions.sh arm|aarch64 [g++|clang]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:?usage: count-instructions.sh arm|aarch64 [g++|clang]} compiler=${2:-g++}
