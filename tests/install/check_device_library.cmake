@@ -28,7 +28,7 @@ endfunction()
 # device_library(NAME PREFIX [OPTION...]): the device library built with OPTIONs, in PREFIX.
 function(device_library name prefix)
   run("configure the device library${name}" ${CMAKE_COMMAND}
-    -S ${SOURCE_DIR}/tests/install/device_library -B ${WORK_DIR}/device-build${name} ${cross_args}
+    -S ${SOURCE_DIR}/tests/install/integrators_dral -B ${WORK_DIR}/device-build${name} ${cross_args}
     ${ARGN})
   run("build it" ${CMAKE_COMMAND} --build ${WORK_DIR}/device-build${name})
   run("install it" ${CMAKE_COMMAND} --install ${WORK_DIR}/device-build${name} --prefix ${prefix})
