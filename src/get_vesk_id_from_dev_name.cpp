@@ -4,9 +4,8 @@
 #include "name_index.h"
 #include "vesk_mapper.h"
 
-// The index picks the one row that could hold the name from two of its words, and one
-// comparison decides: close to the cost of finding the name's length and comparing it with the
-// right row alone (docs/performance.md). The caller's integer is written only on success.
+// The index picks the row that could hold the name from a few of its words, and a comparison
+// decides (name_index.h). The caller's integer is written only on success.
 extern "C" int32_t vesk_mapper_get_vesk_id_from_dev_name(const char* dev_name,
                                                          int32_t* vesk_id) noexcept {
   using vesk_mapper::ShippedTable;
