@@ -9,6 +9,7 @@
 
 #include "documented_endpoints.h"
 #include "guard_page.h"
+#include "near_misses.h"
 #include "vesk_mapper.h"
 
 namespace {

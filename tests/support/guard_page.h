@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // Bytes placed against a page no one may read, for the tests of how much of a name a lookup
 // reads: a read one byte too far, past the bytes' end or before their start, crashes the test.
-// And the texts those tests place: names and their prefixes.
 #ifndef VESKMAPPER_TESTS_SUPPORT_GUARD_PAGE_H_
 #define VESKMAPPER_TESTS_SUPPORT_GUARD_PAGE_H_
 
@@ -12,7 +11,6 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
-#include <vector>
 
 // Two pages, one of them unreadable.
 class GuardPage : public ::testing::Test {
@@ -59,17 +57,5 @@ class AfterAGuardPage : public GuardPage {
     return start;
   }
 };
-
-// "", "a", and every prefix of each name: the whole names too where with_names is set.
-inline std::vector<std::string> prefixes_of(const std::vector<std::string>& names,
-                                            bool with_names) {
-  std::vector<std::string> texts = {"", "a"};
-  for (const std::string& name : names) {
-    for (std::size_t length = 1; length < name.size() + (with_names ? 1 : 0); ++length) {
-      texts.push_back(name.substr(0, length));
-    }
-  }
-  return texts;
-}
 
 #endif  // VESKMAPPER_TESTS_SUPPORT_GUARD_PAGE_H_

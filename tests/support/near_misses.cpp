@@ -30,3 +30,13 @@ std::string readable(const std::string& name) {
   }
   return shown.empty() ? "empty" : shown;
 }
+
+std::vector<std::string> prefixes_of(const std::vector<std::string>& names, bool with_names) {
+  std::vector<std::string> texts = {"", "a"};
+  for (const std::string& name : names) {
+    for (std::size_t length = 1; length < name.size() + (with_names ? 1 : 0); ++length) {
+      texts.push_back(name.substr(0, length));
+    }
+  }
+  return texts;
+}

@@ -11,6 +11,9 @@
 // each byte changed, each proper prefix, and name with a character appended.
 std::vector<std::string> near_misses_of(const std::string& name);
 
+// "", "a", and every prefix of each name: the whole names too where with_names is set.
+std::vector<std::string> prefixes_of(const std::vector<std::string>& names, bool with_names);
+
 // A test name made of name's letters, digits and underscores.
 std::string readable(const std::string& name);
 
