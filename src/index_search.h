@@ -276,13 +276,15 @@ constexpr size_t extreme(bool longest) {
   }
 }
 
-// Seed number seed's keys and multiplier, none shared with another seed.
+// Seed number seed's coefficients, none shared with another seed.
 template <typename Index>
 constexpr Index seeded(const Sampled& sampled, size_t seed) {
-  constexpr size_t kKeys = Index::kMultiplier + 1;
+  constexpr size_t kCoefficients = Index::kMultiplier + 1;
   Index index{};
-  for (size_t i = 0; i < kKeys; ++i) index.keys[i] = splitmix64(kKeys * seed + i);
-  index.keys[Index::kMultiplier] |= 1;
+  for (size_t i = 0; i < kCoefficients; ++i) {
+    index.coefficients[i] = splitmix64(kCoefficients * seed + i);
+  }
+  index.coefficients[Index::kMultiplier] |= 1;
   for (size_t i = 0; i < Index::kMultiplier; ++i) index.sampled[i] = sampled.offsets[i];
   return index;
 }
@@ -306,18 +308,18 @@ template <typename Table, typename Index>
 constexpr size_t home_of_row(const Index& index, size_t row) {
   const char* name = Table::rows[row].dev_name;
   return index.home_of(index.template key_of<ConstantLoad, true>(name, length_of(name)),
-                       index.keys);
+                       index.coefficients);
 }
 
 // Puts each row in its home slot or, where that is taken, in the first free slot after it,
 // marking the run between; answers how many slots the rows lie past their homes, together, or
 // more than most where that is passed.
 template <typename Table, typename Index>
-constexpr size_t place_rows(Index& index, const RowKeys<Table, Index>& keys, size_t most) {
+constexpr size_t place_rows(Index& index, const RowKeys<Table, Index>& row_keys, size_t most) {
   bool taken[Index::kSlotCount] = {};
   size_t away = 0;
   for (size_t row = 0; row < rows_of<Table> && away <= most; ++row) {
-    size_t slot = index.home_of(keys.of[row], index.keys);
+    size_t slot = index.home_of(row_keys.of[row], index.coefficients);
     for (; taken[slot]; slot = (slot + 1) % Index::kSlotCount, ++away) {
       index.slots[slot] |= kRunGoesOn;
     }

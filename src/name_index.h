@@ -42,8 +42,8 @@ struct NameKey {
 };
 
 // Sampled words 0 to kWords - 1 of a name into key, each at its offset or, past that, at last;
-// and the NH terms of a key's words 0 to kWords - 1 under keys. Written out word by word, as no
-// compiler at -O2 unrolls a loop of them all.
+// and the NH terms of a key's words 0 to kWords - 1 under coefficients. Written out word by word,
+// as no compiler at -O2 unrolls a loop of them all.
 template <size_t kWords>
 struct EachWord {
   template <typename Load, size_t kSampled>
@@ -55,9 +55,10 @@ struct EachWord {
     key.halves[2 * kWords + 1] = Load::half(name + at + 4);
   }
   template <size_t kSampled>
-  static constexpr uint64_t sum(const NameKey<kSampled>& key, const uint64_t* keys) {
-    return EachWord<kWords - 1>::sum(key, keys) +
-           nh_term(key.halves[2 * kWords - 2], key.halves[2 * kWords - 1], keys[kWords - 1]);
+  static constexpr uint64_t sum(const NameKey<kSampled>& key, const uint64_t* coefficients) {
+    return EachWord<kWords - 1>::sum(key, coefficients) + nh_term(key.halves[2 * kWords - 2],
+                                                                  key.halves[2 * kWords - 1],
+                                                                  coefficients[kWords - 1]);
   }
 };
 template <>
@@ -66,7 +67,8 @@ struct EachWord<0> {
   static constexpr void read(const char* /*name*/, size_t /*last*/, const uint8_t* /*sampled*/,
                              NameKey<kSampled>& /*key*/) {}
   template <size_t kSampled>
-  static constexpr uint64_t sum(const NameKey<kSampled>& /*key*/, const uint64_t* /*keys*/) {
+  static constexpr uint64_t sum(const NameKey<kSampled>& /*key*/,
+                                const uint64_t* /*coefficients*/) {
     return 0;
   }
 };
@@ -98,8 +100,9 @@ struct NameIndex {
   static constexpr size_t kMultiplier = kSampled + 1;
   using Key = NameKey<kSampled>;
 
-  // NH's keys for the last word, then for each sampled word; then the multiplier, odd.
-  uint64_t keys[kSampled + 2];
+  // The hash's coefficients: NH's two 32-bit ones for the last word, then for each sampled word;
+  // then the multiplier, odd.
+  uint64_t coefficients[kSampled + 2];
   uint8_t sampled[kSampled + 1];  // the sampled words' offsets; the last entry is unused
   uint16_t slots[kSlots];         // a row's byte offset, and kRunGoesOn
 
@@ -121,11 +124,11 @@ struct NameIndex {
     return key;
   }
 
-  // The home slot of a key, with keys, this index's own: the lookup loads them through a
+  // The home slot of a key, with coefficients, this index's own: the lookup loads them through a
   // pointer the compiler cannot see into, rather than build each in four instructions.
-  constexpr size_t home_of(const NameKey<kSampled>& key, const uint64_t* keys) const {
-    const uint64_t sum = EachWord<kSampled + 1>::sum(key, keys);
-    return static_cast<size_t>((sum * keys[kMultiplier]) >> (64 - kSlotBits));
+  constexpr size_t home_of(const NameKey<kSampled>& key, const uint64_t* coefficients) const {
+    const uint64_t sum = EachWord<kSampled + 1>::sum(key, coefficients);
+    return static_cast<size_t>((sum * coefficients[kMultiplier]) >> (64 - kSlotBits));
   }
 };
 
@@ -215,13 +218,13 @@ inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const 
   if (length == Facts::kLongest && name[Facts::kLongest] != '\0') return nullptr;
   constexpr bool kMayBeShort = Facts::kShortest + 1 < kWord;
   constexpr size_t kWords = (Facts::kLongest + kWord) / kWord;
-  const uint64_t* keys = Facts::kIndex.keys;
-  __asm__("" : "+r"(keys));
+  const uint64_t* coefficients = Facts::kIndex.coefficients;
+  __asm__("" : "+r"(coefficients));
   const auto key = Facts::kIndex.template key_of<RuntimeLoad, kMayBeShort>(name, length);
   // The key's second half holds the name's last three bytes, and every name in the table ends in
   // "_rx" or "_tx" (table_rules.h): a name whose last is no 'x' is turned away unhashed.
   if (((key.halves[1] >> 16) & 0xff) != 'x') return nullptr;
-  const size_t slot = Facts::kIndex.home_of(key, keys);
+  const size_t slot = Facts::kIndex.home_of(key, coefficients);
   const char* const rows =
       reinterpret_cast<const char*>(Table::rows);  // NOLINT(*-reinterpret-cast)
   // Comparing the terminator too makes each comparison a whole-name match.

@@ -279,10 +279,10 @@ TEST(NameHash, TheSearchesOwnSeedsPartEveryHardPair) {
     std::size_t same_slot = 0;
     for (std::size_t seed = 0; seed < kSeeds; ++seed) {
       const Index index = index_search::seeded<Index>({1, {pair.sampled}}, seed);
-      const std::size_t home_a =
-          index.home_of(index.key_of<Load, true>(pair.a.c_str(), pair.a.size()), index.keys);
-      const std::size_t home_b =
-          index.home_of(index.key_of<Load, true>(pair.b.c_str(), pair.b.size()), index.keys);
+      const std::size_t home_a = index.home_of(
+          index.key_of<Load, true>(pair.a.c_str(), pair.a.size()), index.coefficients);
+      const std::size_t home_b = index.home_of(
+          index.key_of<Load, true>(pair.b.c_str(), pair.b.size()), index.coefficients);
       same_slot += home_a == home_b ? 1 : 0;
     }
     // Multiply-shift's bound is 2 / kSlots; twice that leaves room for chance.
@@ -429,7 +429,7 @@ constexpr Shipped::Index with_rows_swapped(std::size_t a, std::size_t b) {
 // Every row's home is slot 0.
 constexpr Shipped::Index with_rows_in_one_slot() {
   Shipped::Index index = Shipped::kIndex;
-  index.keys[Shipped::Index::kMultiplier] = 0;
+  index.coefficients[Shipped::Index::kMultiplier] = 0;
   return index;
 }
 constexpr Shipped::Index with_row_left_out(std::size_t row) {
