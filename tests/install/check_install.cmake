@@ -33,11 +33,14 @@ if(EXISTS ${prefix}/${BINDIR}/vesk-lookup)
   endif()
 endif()
 
-build_with_pkg_config(${prefix} ${program} ${WORK_DIR}/pkg-config-consumer)
-# Nothing tells this program where libveskmapper.so is; the loader's path does.
-set(ENV{LD_LIBRARY_PATH} ${prefix}/${LIBDIR})
+# As the README builds one: the run path from pkg-config's libdir, and no LD_LIBRARY_PATH, for a
+# prefix outside the loader's default folders.
+set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
+run("pkg-config's libdir" pkg-config --variable=libdir veskmapper)
+string(STRIP "${run_output}" pkg_config_libdir)
+build_with_pkg_config(${prefix} ${program} ${WORK_DIR}/pkg-config-consumer
+  -Wl,-rpath,${pkg_config_libdir})
 run("run it" ${EMULATOR} ${WORK_DIR}/pkg-config-consumer)
-unset(ENV{LD_LIBRARY_PATH})
 
 run("configure a parent project" ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install/parent
   -B ${WORK_DIR}/parent ${cross_args}
