@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// The few compile-time helpers that the table's rules and the name index need. The library
-// includes C headers only: an Android module built with stl "none" has no C++ standard headers.
+// Compile-time helpers. C headers only: an Android module with stl "none" has no C++ headers.
 #ifndef VESKMAPPER_SRC_CONSTEXPR_HELPERS_H_
 #define VESKMAPPER_SRC_CONSTEXPR_HELPERS_H_
 
@@ -27,9 +26,8 @@ constexpr int compare_bytes(const char* a, const char* b, size_t size) {
   return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
 }
 
-// The numbers 0 to count - 1 (at most kMost) in the order of before (a function object over two
-// of them, true where the first must come first), merge-sorted: n log n comparisons, few enough
-// for the compiler to sort hundreds of rows within its default limits.
+// The numbers 0 to count - 1 (at most kMost) in the order of before, merge-sorted: n log n
+// comparisons, few enough for the compiler's default limits at hundreds of rows.
 template <size_t kCount>
 struct Order {
   size_t of[kCount];

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// The endpoints this library knows, fixed at build time. The rules every table of endpoints keeps
-// are in table_rules.h.
+// The endpoints this library knows, fixed at build time, under the rules of table_rules.h.
 #ifndef VESKMAPPER_SRC_ENDPOINT_TABLE_H_
 #define VESKMAPPER_SRC_ENDPOINT_TABLE_H_
 
@@ -13,9 +12,8 @@ namespace vesk_mapper {
 
 inline constexpr size_t kDevNameSize = 80;
 
-// A fixed-width name rather than a pointer keeps the table free of relocations: it lives in
-// read-only data that every process mapping the library shares. A row written without its ID
-// gets kNoVeskId, which the table's rules refuse (table_rules.h).
+// A fixed-width name, not a pointer, keeps the table free of relocations, in read-only data that
+// every process shares. A row written without its ID gets kNoVeskId, which the rules refuse.
 inline constexpr int32_t kNoVeskId = -1;
 struct vesk_mapper_entry {
   char dev_name[kDevNameSize] = {};  // NUL-terminated, NUL-padded
@@ -48,7 +46,6 @@ inline constexpr vesk_mapper_entry vesk_mapper_table[] = {
     /* 20 */ {"anc_headset_stereo_rx", 26},
 };
 
-// The table as the rules and the name index take one: a type whose member rows is the table.
 // A type, not a reference, as a template argument: Android 8.0's clangs predate the fixes for
 // reference template parameters.
 struct ShippedTable {

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// The rules every table of endpoints keeps, checked by the compiler: a table that breaks one
-// does not build, and the message names its rows.
+// The rules every table keeps: a table that breaks one does not build, its rows named.
 #ifndef VESKMAPPER_SRC_TABLE_RULES_H_
 #define VESKMAPPER_SRC_TABLE_RULES_H_
 
@@ -12,46 +11,25 @@
 namespace vesk_mapper {
 namespace table_rules {
 
-// The most rows a table may hold: the name index keeps each row's byte offset in 16 bits, and
-// both compilers check and index a table this large within their default constexpr limits.
+// Offsets fit in 16 bits, and both compilers index this many within their default limits.
 inline constexpr size_t kMostRows = 512;
-
-constexpr bool is_lower_word_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
 
 // Words of lower-case ASCII letters and digits joined by single underscores, ending in "_rx" or
 // "_tx", NUL-terminated inside the field and NUL-padded after.
 constexpr bool is_endpoint_name(const char (&field)[kDevNameSize]) {
   if (field[kDevNameSize - 1] != '\0') return false;
   const size_t length = length_of(field);
-  for (size_t i = length; i < kDevNameSize; ++i) {
-    if (field[i] != '\0') return false;
+  for (size_t i = 0; i < kDevNameSize; ++i) {
+    const char c = field[i];
+    const bool joins = c == '_' && i > 0 && field[i - 1] != '_';
+    const bool in_word = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (i < length ? !joins && !in_word : c != '\0') return false;
   }
-  if (length < 4 || field[length - 3] != '_' || field[length - 1] != 'x') return false;
-  if (field[length - 2] != 'r' && field[length - 2] != 't') return false;
-  for (size_t i = 0; i < length; ++i) {
-    const bool joins = field[i] == '_' && i > 0 && field[i - 1] != '_';
-    if (!joins && !is_lower_word_char(field[i])) return false;
-  }
-  return true;
+  return length >= 4 && field[length - 3] == '_' &&
+         (field[length - 2] == 'r' || field[length - 2] == 't') && field[length - 1] == 'x';
 }
 
-// A name equal to or a prefix of another would make whole-name matching ambiguous to read and
-// would let a length-bounded comparison confuse the two.
-constexpr bool is_prefix(const char* prefix, const char* name) {
-  const size_t length = length_of(prefix);
-  return length <= length_of(name) && compare_bytes(prefix, name, length) == 0;
-}
-
-// Two rows of a table where a rule is broken, or {count, count} for none.
-struct RowPair {
-  size_t row;
-  size_t other_row;
-};
-
-// The first row whose name is no endpoint name, or whose vesk ID is missing (a row written with
-// its name alone) or negative; count where there is none.
+// The first row with no endpoint name, or a missing (kNoVeskId) or negative ID, or count.
 constexpr size_t first_row_with_a_bad_field(const vesk_mapper_entry* rows, size_t count) {
   for (size_t row = 0; row < count; ++row) {
     if (!is_endpoint_name(rows[row].dev_name) || rows[row].vesk_id < 0) return row;
@@ -59,7 +37,6 @@ constexpr size_t first_row_with_a_bad_field(const vesk_mapper_entry* rows, size_
   return count;
 }
 
-// Rows in the order of their names.
 struct ByName {
   const vesk_mapper_entry* rows;
   constexpr bool operator()(size_t a, size_t b) const {
@@ -67,22 +44,25 @@ struct ByName {
   }
 };
 
-// A row whose name is a prefix of another row's name (or equal to it), and that row, or
-// {count, count}. In name order, such a name comes right before a name that starts with it, so
-// comparing neighbours finds it.
+// A row whose name is a prefix of (or equals) the next in name order, which a length-bounded
+// comparison could confuse with it, and that row; or {count, count}.
+struct RowPair {
+  size_t row;
+  size_t other_row;
+};
 template <size_t kRows>
 constexpr RowPair first_prefix_of_another(const vesk_mapper_entry* rows) {
   const Order<kRows> order = sorted<kRows>(ByName{rows});
   for (size_t i = 0; i + 1 < kRows; ++i) {
-    if (is_prefix(rows[order.of[i]].dev_name, rows[order.of[i + 1]].dev_name)) {
+    const char* name = rows[order.of[i]].dev_name;
+    if (compare_bytes(name, rows[order.of[i + 1]].dev_name, length_of(name)) == 0) {
       return {order.of[i], order.of[i + 1]};
     }
   }
   return {kRows, kRows};
 }
 
-// Named only for a table that breaks a rule: the compilers' messages name the rows, through the
-// template arguments of these.
+// Named only for a table that breaks a rule: the messages name the rows as template arguments.
 template <size_t... kRows>
 inline constexpr bool kRowsBreakingTheRule = false;
 
@@ -104,15 +84,12 @@ constexpr void table_has_no_row_or_too_many() {
   static_assert(kRowsBreakingTheRule<kRows>, "a table holds from 1 to 512 rows (kMostRows)");
 }
 
-// Whether the rows of Table keep every rule; where they do not, the first broken rule's message,
-// naming its rows, and nothing else. The rows and the order are checked in two constant
-// evaluations, each well within the compilers' step limit for hundreds of long names.
+// Whether Table keeps every rule; where not, the first broken rule's message, naming its rows.
 template <typename Table>
 constexpr bool keeps_the_rules() {
   constexpr size_t kRows = rows_of<Table>;
   if constexpr (kRows == 0 || kRows > kMostRows) {
-    // Named, not called: the message comes with the instantiation, and the answer stays a
-    // constant.
+    // Named, not called: the message comes with the instantiation, the answer stays a constant.
     (void)&table_has_no_row_or_too_many<Table, kRows>;
     return false;
   } else {

@@ -88,8 +88,8 @@ static_assert(IndexFor<ShippedThenEightPairs>::kSampled.count > 1);
 
 // Every row at home in the shipped rows; rows past their homes, in runs, one of which wraps
 // round from the last slot to the first, in the generated 256.
-static_assert(IndexFor<ShippedRows>::kRowsAway == 0);
-static_assert(IndexFor<Generated256>::kRowsAway > 0);
+static_assert(IndexFor<ShippedRows>::kSeed.away == 0);
+static_assert(IndexFor<Generated256>::kSeed.away > 0);
 static_assert((IndexFor<Generated256>::kIndex.slots[IndexFor<Generated256>::Index::kSlotCount - 1] &
                vesk_mapper::kRunGoesOn) != 0);
 
@@ -272,17 +272,17 @@ TEST(NameHash, TheSearchesOwnSeedsPartEveryHardPair) {
       {"b_rx", "c_rx", 0},
   };
   constexpr std::size_t kSeeds = 4096;
-  constexpr std::size_t kSlots = 256;
-  using Index = vesk_mapper::NameIndex<1, kSlots>;
+  using Index = vesk_mapper::NameIndex<1, 8>;
+  constexpr std::size_t kSlots = Index::kSlotCount;
   using Load = index_search::ConstantLoad;
   for (const HardPair& pair : pairs) {
     std::size_t same_slot = 0;
     for (std::size_t seed = 0; seed < kSeeds; ++seed) {
       const Index index = index_search::seeded<Index>({1, {pair.sampled}}, seed);
-      const std::size_t home_a = index.home_of(
-          index.key_of<Load, true>(pair.a.c_str(), pair.a.size()), index.coefficients);
-      const std::size_t home_b = index.home_of(
-          index.key_of<Load, true>(pair.b.c_str(), pair.b.size()), index.coefficients);
+      const std::size_t home_a =
+          index.home_of<Load, true>(pair.a.c_str(), pair.a.size(), index.coefficients);
+      const std::size_t home_b =
+          index.home_of<Load, true>(pair.b.c_str(), pair.b.size(), index.coefficients);
       same_slot += home_a == home_b ? 1 : 0;
     }
     // Multiply-shift's bound is 2 / kSlots; twice that leaves room for chance.

@@ -10,10 +10,9 @@ using vesk_mapper::vesk_mapper_entry;
 struct OneRow {
   static constexpr vesk_mapper_entry rows[] = {{"bt_sco_rx", 22}};
 };
-using Index = vesk_mapper::NameIndex<1, 4>;
-
-// Every slot holds the one row, at offset 0.
+// Four slots, each holding the one row, at offset 0.
 struct Facts {
+  using Index = vesk_mapper::NameIndex<1, 2>;
   static constexpr size_t kShortest = 9;
   static constexpr size_t kLongest = 9;
   static constexpr Index kIndex = {{1, 2, 3}, {0, 0}, {0, 0, 0, 0}};

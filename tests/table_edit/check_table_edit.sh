@@ -218,6 +218,6 @@ sed -i 's/static_cast<uint16_t>(row \* sizeof(vesk_mapper_entry))/static_cast<ui
   "$work/wrong_index/index_search.h"
 refused wrong_index 1 "every name is found from the slot it hashes to"
 edit unmarked_run "${hard[@]}" "${fill[@]}"
-sed -i 's/      index.slots\[slot\] |= kRunGoesOn;/      (void)0;/' "$work/unmarked_run/index_search.h"
+sed -i "s/made.index.slots\[slot\] |= kRunGoesOn;/(void)0;/" "$work/unmarked_run/index_search.h"
 refused unmarked_run 1 "every name is found from the slot it hashes to"
 [ "$failures" -eq 0 ] || exit 1
