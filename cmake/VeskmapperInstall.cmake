@@ -12,6 +12,21 @@ install(TARGETS veskmapper EXPORT veskmapperTargets
 if(VESKMAPPER_DRAL_LIBRARY)
   # The package config names it (veskmapperConfig.cmake.in).
   get_filename_component(dral_link_dir ${VESKMAPPER_DRAL_LIBRARY} DIRECTORY)
+  # A stand-in that an earlier install left in the prefix goes: nothing would load it, but it
+  # would read as part of this install.
+  if(IS_ABSOLUTE ${stand_in_dir})
+    set(stale "\$ENV{DESTDIR}${stand_in_dir}")
+  else()
+    set(stale "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${stand_in_dir}")
+  endif()
+  install(CODE "if(EXISTS \"${stale}/libdral.so\")
+    message(STATUS \"Removing the stand-in device library: ${stale}/libdral.so\")
+    file(REMOVE \"${stale}/libdral.so\")
+    file(GLOB left \"${stale}/*\")
+    if(NOT left)
+      file(REMOVE_RECURSE \"${stale}\")
+    endif()
+  endif()")
 else()
   # Never beside libveskmapper.so: in its private directory, found through the library's run
   # path, where it cannot shadow a real device library.

@@ -35,16 +35,33 @@ function(device_library name prefix)
 endfunction()
 device_library("" ${device})
 
-# Without the SONAME libdral.so, configuring stops and says why.
+# refused(WHAT BUILD_DIR MESSAGE CMAKE_ARG...): configuring with the arguments stops with MESSAGE.
+function(refused what build_dir expected)
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build_dir} ${cross_args} ${ARGN}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(REGEX REPLACE "[ \n]+" " " flat "${out}")  # CMake wraps its messages
+  if(status EQUAL 0 OR NOT flat MATCHES "${expected}")
+    message(FATAL_ERROR "${what} was not refused with '${expected}' (${status}):\n${out}")
+  endif()
+  message(STATUS "${what} is refused: ok")
+endfunction()
+
+# A device library that won't do stops configuring, each with its own reason.
 device_library(" without a SONAME" ${TEMP_DIR}/no-soname -DDRAL_NO_SONAME=ON)
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build-no-soname
-  ${cross_args} -DVESKMAPPER_DRAL_LIBRARY=${TEMP_DIR}/no-soname/lib/libdral.so
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-string(REGEX REPLACE "[ \n]+" " " flat "${out}")  # CMake wraps its messages
-if(status EQUAL 0 OR NOT flat MATCHES "has the SONAME '', not 'libdral.so'")
-  message(FATAL_ERROR "a device library without a SONAME was not refused (${status}):\n${out}")
-endif()
-message(STATUS "a device library without a SONAME is refused: ok")
+refused("a device library without a SONAME" ${WORK_DIR}/build-no-soname "has no SONAME"
+  -DVESKMAPPER_DRAL_LIBRARY=${TEMP_DIR}/no-soname/lib/libdral.so)
+device_library(" as an archive" ${TEMP_DIR}/archive -DDRAL_STATIC=ON)
+refused("a device library archive" ${WORK_DIR}/build-archive "is a static archive"
+  -DVESKMAPPER_DRAL_LIBRARY=${TEMP_DIR}/archive/lib/libdral.a)
+device_library(" without dral_get_device" ${TEMP_DIR}/no-get-device -DDRAL_WITHOUT_GET_DEVICE=ON)
+refused("a device library without dral_get_device" ${WORK_DIR}/build-no-get-device
+  "does not define dral_get_device"
+  -DVESKMAPPER_DRAL_LIBRARY=${TEMP_DIR}/no-get-device/lib/libdral.so)
+# A build folder of the stand-in is not switched to a real device library.
+run("configure a build folder with the stand-in" ${CMAKE_COMMAND} -S ${SOURCE_DIR}
+  -B ${WORK_DIR}/build-switched ${cross_args} -DVESKMAPPER_BUILD_TESTS=OFF)
+refused("a stand-in build folder switched to a real device library" ${WORK_DIR}/build-switched
+  "needs a new build folder" -DVESKMAPPER_DRAL_LIBRARY=${device}/lib/libdral.so)
 
 # As the README and docs/packaging.md build it: the default build type, warnings as errors, the
 # tests on. Building lists the tests, which runs them; the suite then runs with no
@@ -55,9 +72,11 @@ run("configure libveskmapper against it" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${
   -DVESKMAPPER_DRAL_INCLUDE_DIR=${device}/include)
 run("build it, tests included" ${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run("run its test suite" ${CTEST_COMMAND} --test-dir ${WORK_DIR}/build --output-on-failure)
+# Over a prefix where an earlier install left the stand-in, which goes.
+file(WRITE ${prefix}/${LIBDIR}/veskmapper/libdral.so "")
 run("install it" ${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${prefix})
 if(EXISTS ${prefix}/${LIBDIR}/veskmapper)
-  message(FATAL_ERROR "the stand-in was installed although a real device library was given")
+  message(FATAL_ERROR "a stand-in is in the prefix although a real device library was given")
 endif()
 run("only $ORIGIN-relative run paths in the installed tree" ${check_run_paths} --installed ${prefix})
 # On a device the loader finds the device library on the system's path: the library names no
