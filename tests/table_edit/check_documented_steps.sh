@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: Apache-2.0
 # Follows the steps for adding endpoints (docs/editing-the-table.md) on a copy of the project:
 # three rows appended, one longer than the longest name, one shorter than a word, to the
-# library's table (and its row-count check), to the documented table the tests check against,
-# and to the stand-in's numbering. Then builds the copy as the README's test command does and runs
-# its whole suite, less the checks that build the project anew. The copy's path holds a space, as
-# a checkout's may.
+# library's table (and its row-count check), then to the documented table the tests check
+# against; in between, the test of the documented table must name the file and the row to edit.
+# Then builds the copy as the README's test command does and runs its whole suite, less the
+# checks that build the project anew. The stand-in numbers the table by itself. The copy's path
+# holds a space, as a checkout's may.
 #
 # usage: check_documented_steps.sh SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
 set -uo pipefail
@@ -21,32 +22,38 @@ step "copy the sources" tar -C "$source_dir" --exclude=./build --exclude=./.git 
 step "unpack them" tar -C "$copy" -xf "$work/sources.tar"
 
 table=$copy/src/endpoint_table.h documented=$copy/tests/support/documented_endpoints.h
-stand_in=$copy/dral/dral_stand_in.cpp
 rows=$(table_rows "$table")
 longest=$(table_names "$table" | awk '{ print length }' | sort -n | tail -n 1)
 long_name=steps$(printf '9%.0s' $(seq 1 $((longest - 7))))_rx  # one character longer
 [ "${#long_name}" -eq $((longest + 1)) ] || { echo "FAIL: no name one longer than $longest"; exit 1; }
 added=("$long_name 201" "rm9_tx 202" "steps9_check_tx 203")
 
-count=$rows documented_rows="" stand_in_rows=""
+count=$rows documented_rows=""
 for row in "${added[@]}"; do
   name=${row% *} id=${row#* }
   documented_rows+=$(printf '    {"%s", %s},  // %d\\n' "$name" "$id" "$count")
-  stand_in_rows+=$(printf '    "%s",  // %d\\n' "$name" $((100 + count)))
   count=$((count + 1))
 done
 # 1. The library's table: the rows after its last one, and the row-count check changed.
 echo "-- append to the table and move its row-count check"
 append_table_rows "$table" "${added[@]}"
+step "configure the copy" cmake --preset default -S "$copy" -DVESKMAPPER_PROJECT_CHECKS=OFF "$@"
+# The documented table left behind: its test names the file and the first row to add.
+step "build the internal tests" cmake --build "$copy/build/default" --target veskmapper_internal_tests
+out=$("$copy/build/default/bin/veskmapper_internal_tests" --gtest_filter='DocumentedTable.*' 2>&1)
+want="tests/support/documented_endpoints.h, kEndpoints row $rows: add {\"$long_name\", 201}"
+if [[ $out != *"$want"* ]]; then
+  echo "FAIL: the documented table's test did not say '$want':"
+  echo "$out"
+  exit 1
+fi
+echo "-- the documented table's test names its file and row: ok"
 # 2. The documented table, after its last row.
 step "append to the documented table" sed -i "/^inline constexpr Endpoint kEndpoints\[\] = {/,/^};/ s|^};|${documented_rows%\\n}\n};|" "$documented"
-# 3. The stand-in's numbering, after its last name.
-step "append to the stand-in's numbering" sed -i "/^constexpr const char\* kDeviceNames\[\] = {/,/^};/ s|^};|${stand_in_rows%\\n}\n};|" "$stand_in"
-for file in "$table" "$documented" "$stand_in"; do
+for file in "$table" "$documented"; do
   step "find the rows in $(basename "$file")" grep -qF "\"$long_name\"" "$file"
 done
 
-step "configure the copy" cmake --preset default -S "$copy" -DVESKMAPPER_PROJECT_CHECKS=OFF "$@"
 step "build it" cmake --build "$copy/build/default"
 step "run its whole suite" ctest --test-dir "$copy/build/default" --output-on-failure -j "$(nproc)"
 echo "ok: the documented steps add $count - $rows rows, and the suite passes"
