@@ -5,7 +5,8 @@
 # library's table (and its row-count check), then to the documented table the tests check
 # against; in between, the test of the documented table must name the file and the row to edit.
 # Then builds the copy as the README's test command does and runs its whole suite, less the
-# checks that build the project anew. The stand-in numbers the table by itself. The copy's path
+# checks that build the project anew. First, an edit that breaks a rule (a name twice) must stop
+# that build with the rule's message alone. The stand-in numbers the table by itself. The copy's path
 # holds a space, as a checkout's may.
 #
 # usage: check_documented_steps.sh SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
@@ -36,8 +37,25 @@ for row in "${added[@]}"; do
 done
 # 1. The library's table: the rows after its last one, and the row-count check changed.
 echo "-- append to the table and move its row-count check"
-append_table_rows "$table" "${added[@]}"
 step "configure the copy" cmake --preset default -S "$copy" -DVESKMAPPER_PROJECT_CHECKS=OFF "$@"
+# A broken edit: the build stops at the library, with the rule's message and rows, and with no
+# error from any other file.
+cp "$table" "$work/table.h"
+append_table_rows "$table" "$(table_names "$table" | head -n 1) 9"
+if out=$(cmake --build "$copy/build/default" 2>&1); then
+  echo "FAIL: a table that names a row twice builds"
+  exit 1
+fi
+errors=$(grep -E 'error|warning' <<<"$out" | grep -vE '^FAILED:|^ninja: |^/usr/bin/|^[^ ]*(c\+\+|g\+\+|clang\+\+) ')
+if ! grep -q "table_rules.h:[0-9:]*.*names are unique and none is a prefix" <<<"$errors" ||
+   grep -v "table_rules.h:" <<<"$errors" | grep -q . || [ "$(wc -l <<<"$out")" -gt 40 ]; then
+  echo "FAIL: a broken table's build says more than its rule ($(wc -l <<<"$out") lines):"
+  echo "$out"
+  exit 1
+fi
+echo "-- a broken table stops the build with its rule's message alone ($(wc -l <<<"$out") lines): ok"
+cp "$work/table.h" "$table"
+append_table_rows "$table" "${added[@]}"
 # The documented table left behind: its test names the file and the first row to add.
 step "build the internal tests" cmake --build "$copy/build/default" --target veskmapper_internal_tests
 out=$("$copy/build/default/bin/veskmapper_internal_tests" --gtest_filter='DocumentedTable.*' 2>&1)
