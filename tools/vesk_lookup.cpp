@@ -5,6 +5,7 @@
 // It uses the C library alone, so that on Android it builds with stl "none", as the library
 // does, and needs nothing that the platform's C++ library may lack.
 #include <errno.h>
+#include <getopt.h>
 #include <stdarg.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -113,13 +114,14 @@ void flush_answers() {
   if (fflush(stdout) != 0 && write_error == 0) write_error = errno;
 }
 
-// Prints "KEY VESK_ID" for each key that lookup(key) finds, the key as given; reports the others.
+// Prints "KEY VESK_ID" for each key whose lookup(i, &vesk_id) succeeds, the key as given;
+// reports the others.
 template <typename Lookup>
 int answer(int count, char** keys, const char* kind, Lookup lookup) {
   int status = kExitOk;
   for (int i = 0; i < count; ++i) {
     int32_t vesk_id = 0;
-    if (lookup(keys[i], &vesk_id) == 0) {
+    if (lookup(i, &vesk_id) == 0) {
       printf("%s %d\n", keys[i], static_cast<int>(vesk_id));
     } else {
       flush_answers();
@@ -130,102 +132,85 @@ int answer(int count, char** keys, const char* kind, Lookup lookup) {
   return status;
 }
 
-int look_up_names(int count, char** names) {
-  return answer(count, names, "endpoint name", vesk_mapper_get_vesk_id_from_dev_name);
-}
-
 int look_up_dev_ids(int count, char** texts) {
-  // Every argument is checked before any is answered, so a usage error prints no answers.
-  for (int i = 0; i < count; ++i) {
-    int32_t dev_id = 0;
-    switch (parse_dev_id(texts[i], &dev_id)) {
-      case Parsed::kOk:
-        break;
-      case Parsed::kOutOfRange:
-        return usage_error("device id out of range (32 bits): %s", quoted(texts[i]).text);
-      case Parsed::kInvalid:
-        return usage_error("invalid device id: %s", quoted(texts[i]).text);
+  // Every argument is read before any is answered, so a usage error prints no answers.
+  int32_t* dev_ids = static_cast<int32_t*>(calloc(static_cast<size_t>(count), sizeof *dev_ids));
+  if (dev_ids == nullptr) return usage_error("%s", strerror(ENOMEM));
+  int status = kExitOk;
+  for (int i = 0; i < count && status == kExitOk; ++i) {
+    const Parsed parsed = parse_dev_id(texts[i], &dev_ids[i]);
+    if (parsed == Parsed::kOutOfRange) {
+      status = usage_error("device id out of range (32 bits): %s", quoted(texts[i]).text);
+    } else if (parsed == Parsed::kInvalid) {
+      status = usage_error("invalid device id: %s", quoted(texts[i]).text);
     }
   }
-  return answer(count, texts, "device id", [](const char* text, int32_t* vesk_id) {
-    int32_t dev_id = 0;
-    parse_dev_id(text, &dev_id);
-    return vesk_mapper_get_vesk_id_from_dev_id(dev_id, vesk_id);
-  });
-}
-
-enum class Option { kHelp, kVersion, kDevId, kNone };
-struct LongOption {
-  const char* name;
-  Option option;
-};
-constexpr LongOption kLongOptions[] = {
-    {"help", Option::kHelp}, {"version", Option::kVersion}, {"dev-id", Option::kDevId}};
-
-// A long option by its name or any prefix of it, as GNU tools take them; no two names share a
-// first letter, so no prefix is ambiguous.
-Option long_option(const char* name, size_t size) {
-  for (const LongOption& known : kLongOptions) {
-    if (size > 0 && size <= strlen(known.name) && strncmp(name, known.name, size) == 0) {
-      return known.option;
-    }
+  if (status == kExitOk) {
+    status = answer(count, texts, "device id", [dev_ids](int i, int32_t* vesk_id) {
+      return vesk_mapper_get_vesk_id_from_dev_id(dev_ids[i], vesk_id);
+    });
   }
-  return Option::kNone;
+  free(dev_ids);
+  return status;
 }
 
-// The usage error for a cluster of short options that is not -h: a negative device id, or an
-// unknown letter.
-int refused_cluster(const char* cluster) {
-  if (cluster[1] >= '0' && cluster[1] <= '9') {
+bool is_short_cluster(const char* argument) {
+  return argument[0] == '-' && argument[1] != '-' && argument[1] != '\0';
+}
+
+// The usage error for what getopt_long refused, worded from the argument it was in: optind has
+// moved past it, unless it is a cluster of short options with letters left. A refused long
+// option leaves as letter 0, or its value where it was given one.
+int refused(char** argv, int letter) {
+  const bool short_option = letter != 0 && letter != 'h' && letter < 256;
+  const char* argument = argv[optind - 1];
+  if (short_option && !is_short_cluster(argument)) argument = argv[optind];
+  if (!short_option && letter != 0) {
+    return usage_error("option takes no value: %s", quoted(argument).text);
+  }
+  if (!short_option) return usage_error("unknown option %s", quoted(argument).text);
+  if (letter >= '0' && letter <= '9') {
     return usage_error("unknown option %s (put -- before a negative device id)",
-                       quoted(cluster).text);
+                       quoted(argument).text);
   }
-  const char letter[] = {'-', cluster[1], '\0'};
-  if (cluster[2] == '\0') return usage_error("unknown option %s", quoted(letter).text);
-  return usage_error("unknown option %s in %s", quoted(letter).text, quoted(cluster).text);
+  const char shown[] = {'-', static_cast<char>(letter), '\0'};
+  if (argument[2] == '\0') return usage_error("unknown option %s", quoted(shown).text);
+  return usage_error("unknown option %s in %s", quoted(shown).text, quoted(argument).text);
 }
 
-// Reads the options GNU-style, in order, anywhere among the keys until "--", and moves the keys
-// to the front of argv. output names what was written to stdout, for the message if it could
-// not be.
+// Reads the options as getopt_long does (anywhere among the keys until "--", or until the first
+// key where POSIXLY_CORRECT is set), and words every message itself. output names what was
+// written to stdout, for the message if it could not be.
 int run(int argc, char** argv, const char*& output) {
+  constexpr int kDevId = 256;
+  constexpr int kVersion = 257;
+  static const option kOptions[] = {{"dev-id", no_argument, nullptr, kDevId},
+                                    {"help", no_argument, nullptr, 'h'},
+                                    {"version", no_argument, nullptr, kVersion},
+                                    {nullptr, 0, nullptr, 0}};
+  opterr = 0;
   bool by_dev_id = false;
-  bool options_end = false;
-  int count = 0;
-  for (int i = 1; i < argc; ++i) {
-    const char* argument = argv[i];
-    Option option = Option::kHelp;  // -h, whatever follows it in its cluster
-    if (options_end || argument[0] != '-' || argument[1] == '\0') {
-      argv[count++] = argv[i];
-      continue;
-    }
-    if (strcmp(argument, "--") == 0) {
-      options_end = true;
-      continue;
-    }
-    if (argument[1] == '-') {
-      const size_t size = strcspn(argument + 2, "=");
-      option = long_option(argument + 2, size);
-      if (option == Option::kNone) return usage_error("unknown option %s", quoted(argument).text);
-      if (argument[2 + size] == '=') {
-        return usage_error("option takes no value: %s", quoted(argument).text);
-      }
-    } else if (argument[1] != 'h') {
-      return refused_cluster(argument);
-    }
-    if (option == Option::kDevId) {
+  for (int option = 0; (option = getopt_long(argc, argv, "h", kOptions, nullptr)) != -1;) {
+    if (option == kDevId) {
       by_dev_id = true;
-      continue;
+    } else if (option == '?') {
+      return refused(argv, optopt);
+    } else {
+      output = option == 'h' ? "the help text" : "the version";
+      fputs(option == 'h' ? kHelpText : kVersionText, stdout);
+      return kExitOk;
     }
-    output = option == Option::kHelp ? "the help text" : "the version";
-    fputs(option == Option::kHelp ? kHelpText : kVersionText, stdout);
-    return kExitOk;
   }
+  const int count = argc - optind;
+  char** keys = argv + optind;
   if (count == 0) {
     return usage_error("%s", by_dev_id ? "--dev-id needs at least one device id"
                                        : "no endpoint name or device id given");
   }
-  return by_dev_id ? look_up_dev_ids(count, argv) : look_up_names(count, argv);
+  if (by_dev_id) return look_up_dev_ids(count, keys);
+  return answer(count, keys, "endpoint name", [keys](int i, int32_t* vesk_id) {
+    return vesk_mapper_get_vesk_id_from_dev_name(keys[i], vesk_id);
+  });
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ expect 1 "" "vesk-lookup: unknown endpoint name: ''" -- ""
 expect 1 "" "vesk-lookup: unknown endpoint name: 'bt_sco_rx\x0a'" -- "bt_sco_rx$nl"
 expect 1 "" "vesk-lookup: unknown endpoint name: '${long:0:80}'... (5000 bytes)" -- "$long"
 expect 1 "" "vesk-lookup: unknown endpoint name: '--dev-id'" -- -- --dev-id
+# Options come anywhere among the keys, but with POSIXLY_CORRECT only before the first.
+POSIXLY_CORRECT=1 expect 1 "bt_sco_rx 22" "vesk-lookup: unknown endpoint name: '--dev-id'" -- \
+  bt_sco_rx --dev-id
 expect 0 "115 22${nl}100 7${nl}120 26" "" -- --dev-id 115 100 120
 expect 0 "115 22" "" -- 115 --dev-id
 expect 0 "0115 22" "" -- --dev-id 0115
@@ -64,6 +67,9 @@ usage "unknown option '-x' in '-xy'" -xy
 usage "unknown option '-x' in '-x5'" --dev-id -x5
 usage "option takes no value: '--help=yes'" --help=yes
 usage "option takes no value: '--dev-id=3'" --dev-id=3
+usage "option takes no value: '--help=yes'" --help=yes bt_sco_rx
+usage "unknown option '-x' in '-xy'" bt_sco_rx -xy handset_rx
+usage "invalid device id: 'bt_sco_rx'" bt_sco_rx --dev --
 # A negative device id is named whole, whatever its digits, and -- is pointed to.
 for negative in -1 -55 -2147483648 -5x; do
   usage "unknown option '$negative' (put -- before a negative device id)" --dev-id "$negative"
