@@ -34,6 +34,32 @@ else
   echo "ok: rejected both architectures over a 32-bit-only libdral: $(grep -m1 error <<<"$out")"
 fi
 
+# Where the modules install, as docs/android.md states it, with BOARD_VNDK_VERSION current: both
+# architectures, and the tool's link to the preferred one, also in a build for 32-bit arm alone.
+# Debian's Soong is later than 8.0's: the ".vendor" Make names and /data/nativetest*/vendor/
+# that 8.0 gives in that build are sourced to FACTS.md in the docs, not checked here.
+# installs WHAT FACTS PATH...: each PATH is among the install facts; a PATH after ! is not.
+installs() {
+  local what=$1 facts=$2 path negate=""
+  shift 2
+  for path in "$@"; do
+    if [ "$path" = "!" ]; then negate=1; continue; fi
+    if { grep -qx "fact [^ ]* install $path" <<<"$facts" && [ -n "$negate" ]; } ||
+       { ! grep -qx "fact [^ ]* install $path" <<<"$facts" && [ -z "$negate" ]; }; then
+      echo "FAIL: $what: ${negate:+no }$path expected among Soong's installs:"
+      grep " install " <<<"$facts"
+      failures=$((failures + 1))
+    fi
+  done
+}
+installs "both architectures" "$("$work/soong_check" -facts "$source_dir")" \
+  /vendor/lib/libveskmapper.so /vendor/lib64/libveskmapper.so /vendor/bin/vesk-lookup32 \
+  /vendor/bin/vesk-lookup64 /vendor/bin/vesk-lookup
+installs "32-bit arm alone" "$("$work/soong_check" -facts -prebuilt-dral-arm-only "$source_dir" "$work/32.bp")" \
+  /vendor/lib/libveskmapper.so /vendor/bin/vesk-lookup32 /vendor/bin/vesk-lookup \
+  ! /vendor/lib64/libveskmapper.so /vendor/bin/vesk-lookup64
+[ "$failures" -eq 0 ] && echo "ok: Soong installs the library, the tools and the link where the docs say"
+
 analyse() { "$work/soong_check" "$source_dir" "$1"; }
 mutant analyse symlink_without_suffix 'symlink_preferred_arch' \
   '/^    multilib: {$/,/^    },$/d'

@@ -22,6 +22,8 @@
 //	property NAME PATH             e.g. arch.arm64.cflags
 //	fact NAME KEY VALUE            one line per value of a list
 //
+// and where each module installs (printInstalled).
+//
 // With -check it holds those facts, instead of printing them, to what Android 8.0 knows (the
 // list in KNOWN) and to what the CMake build builds (the facts in CMAKE_FACTS_DIR), prints
 // each difference, and exits 1 if there is any (compare.go).
@@ -103,6 +105,7 @@ func main() {
 	if len(args) > 2 && args[0] == "-check" {
 		facts, known, cmakeFacts = true, args[1], args[2]
 		factsOut = &held
+		installsOut = io.Discard
 		args = args[3:]
 	}
 	stubs := platformStubs
@@ -169,8 +172,9 @@ func main() {
 	}
 }
 
-// Where -facts prints the facts; -check holds them.
+// Where -facts prints the facts; -check holds them, and leaves out the installs.
 var factsOut io.Writer = os.Stdout
+var installsOut io.Writer = os.Stdout
 
 // projectFiles reads the project's sources (not its build trees) into the mock tree, under
 // projectPath, with androidBp as its Android.bp.
@@ -278,6 +282,7 @@ func analyse(project map[string][]byte, stubs, vndk string, facts bool) []error 
 	_, errs := ctx.PrepareBuildActions(config)
 	if len(errs) == 0 && facts {
 		printResolved(ctx)
+		printInstalled(ctx)
 	}
 	return errs
 }
@@ -368,6 +373,32 @@ func printResolved(ctx *android.Context) {
 		}
 		for _, value := range arm64Cflags {
 			fmt.Fprintf(factsOut, "fact %s arch.arm64.cflags %s\n", name, value)
+		}
+	})
+}
+
+// printInstalled prints where each of the project's modules installs on the device, for each
+// architecture:
+//
+//	fact NAME install PATH         e.g. /vendor/lib64/libveskmapper.so
+func printInstalled(ctx *android.Context) {
+	seen := map[string]bool{}
+	ctx.VisitAllModules(func(m blueprint.Module) {
+		module, ok := m.(android.Module)
+		if !ok || ctx.ModuleDir(m) != projectPath || module.Target().Os != android.Android {
+			return
+		}
+		name := ctx.ModuleName(m)
+		for _, installed := range module.FilesToInstall() {
+			path := installed.String()
+			if at := strings.Index(path, "/target/product/"); at >= 0 {
+				path = path[at+len("/target/product/"):]
+				path = path[strings.Index(path, "/"):]
+			}
+			if !seen[name+" "+path] {
+				seen[name+" "+path] = true
+				fmt.Fprintf(installsOut, "fact %s install %s\n", name, path)
+			}
 		}
 	})
 }
