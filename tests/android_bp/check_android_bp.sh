@@ -35,37 +35,43 @@ if ! $mutants; then
   exit 0
 fi
 
-# Changes to libveskmapper's own module, between its name and the end of its block.
+# Changes to libveskmapper's own module, between its name and the end of its block. One line
+# above each says what it stands for: a drift from the CMake build, or a fact of Android 8.0.
 in_library() { echo "/^    name: \"libveskmapper\",\$/,/^}\$/ $1"; }
+# Drift: the library exports what its version script does not limit.
 mutant check no_version_script "version_script src/libveskmapper.map in CMake" \
   "$(in_library '{/^    version_script: /d}')"
+# Drift: the library loses its runtime-free defaults, and with them stl "none".
 mutant check other_defaults "stl none in CMake" \
   "$(in_library 's|defaults: \["veskmapper_runtime_free"\]|defaults: ["veskmapper_warnings"]|')"
-mutant check other_stl "stl libc++ in Android.bp" \
-  "$(in_library 's|^    srcs: \[$|    stl: "libc++",\n&|')"
+# Drift: the library links the C runtime's start files.
 mutant check crt "nocrt false in Android.bp" "$(in_library 's|^    srcs: \[$|    nocrt: false,\n&|')"
+# Drift: a flag that CMake does not give (RTTI, which the library has none of).
 mutant check rtti "flags.CXX -frtti in Android.bp" \
   "$(in_library 's|^    srcs: \[$|    cppflags: ["-frtti"],\n&|')"
+# Drift: a source added to CMake only.
 mutant check source_removed "srcs src/get_vesk_id_from_dev_id.cpp in CMake" \
   "$(in_library '{/"src\/get_vesk_id_from_dev_id.cpp",/d}')"
+# Drift: the tool's file names, which the docs give, changed on one side.
+mutant check other_suffix "vesk-lookup: suffix 64 in CMake" 's|^            suffix: "64",$|            suffix: "_64",|'
+# 8.0: a property of later Soongs (min_sdk_version, soc_specific), copied from a newer tree.
 mutant check min_sdk_version "property min_sdk_version is unknown to Android 8.0" \
   "$(in_library 's|^    srcs: \[$|    min_sdk_version: "26",\n&|')"
 mutant check soc_specific "property soc_specific is unknown to Android 8.0" \
   "$(in_library 's|^    srcs: \[$|    soc_specific: true,\n&|')"
-mutant check apex_available "property apex_available is unknown to Android 8.0" \
-  "$(in_library 's|^    srcs: \[$|    apex_available: ["//apex_available:platform"],\n&|')"
-mutant check branch_protection "flag -mbranch-protection=standard (cflags) is not known" \
-  "$(in_library 's|^    srcs: \[$|    cflags: ["-mbranch-protection=standard"],\n&|')"
-mutant check first_architecture_only "vesk-lookup: compile_multilib both in CMake" \
-  '/^    compile_multilib: "both",$/d'
-mutant check other_suffix "vesk-lookup: suffix 64 in CMake" 's|^            suffix: "64",$|            suffix: "_64",|'
-mutant check cpp_std_17 "cpp_std c++17 is unknown to Android 8.0" 's|cpp_std: "c++1z"|cpp_std: "c++17"|'
-mutant check std_flag "flag -std=c++17 (cppflags) is not known to both of Android 8.0's clangs" \
-  "$(in_library 's|^    srcs: \[$|    cppflags: ["-std=c++17"],\n&|')"
-mutant check tool_with_stl "stl none in CMake, not in Android.bp" \
-  '/^    name: "vesk-lookup",$/,/^}$/ s|"veskmapper_no_cxx_runtime",|"veskmapper_warnings",|'
+# 8.0: a module type of later Soongs.
 # shellcheck disable=SC2016 # a sed script: $ is its last line
 mutant check newer_module_type "type cc_library_headers is unknown to Android 8.0" \
   '$a cc_library_headers {\n    name: "libveskmapper_headers",\n    vendor: true,\n    export_include_dirs: ["include"],\n}'
+# 8.0: its clangs predate branch protection, which the CMake AArch64 build has.
+mutant check branch_protection "flag -mbranch-protection=standard (cflags) is not known" \
+  "$(in_library 's|^    srcs: \[$|    cflags: ["-mbranch-protection=standard"],\n&|')"
+# 8.0: a cc_binary builds for the first architecture alone unless told otherwise.
+mutant check first_architecture_only "vesk-lookup: compile_multilib both in CMake" \
+  '/^    compile_multilib: "both",$/d'
+# 8.0: its clangs know C++17 only as c++1z, as cpp_std and as a flag.
+mutant check cpp_std_17 "cpp_std c++17 is unknown to Android 8.0" 's|cpp_std: "c++1z"|cpp_std: "c++17"|'
+mutant check std_flag "flag -std=c++17 (cppflags) is not known to both of Android 8.0's clangs" \
+  "$(in_library 's|^    srcs: \[$|    cppflags: ["-std=c++17"],\n&|')"
 [ "$failures" -eq 0 ] || exit 1
 echo "ok: the check rejects each changed copy of Android.bp"

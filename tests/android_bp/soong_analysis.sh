@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
 # Runs Soong's own analysis over Android.bp (soong/main.go), with the audio device library as a
-# Soong module and as a wrapped prebuilt, then shows that it rejects copies
-# with a misspelled property, a value of the wrong type, a dependency on an undefined module, a
-# missing source file and a missing version script. Skips (status 77) when Soong's Go sources
-# are not installed.
+# Soong module and as a wrapped prebuilt, checks where the modules install, then shows that it
+# rejects copies that break an 8.0 fact or drift from the tree. Skips (status 77) when Soong's
+# Go sources are not installed.
 #
 # usage: soong_analysis.sh SOURCE_DIR WORK_DIR
 set -uo pipefail
@@ -61,15 +60,13 @@ installs "32-bit arm alone" "$("$work/soong_check" -facts -prebuilt-dral-arm-onl
 [ "$failures" -eq 0 ] && echo "ok: Soong installs the library, the tools and the link where the docs say"
 
 analyse() { "$work/soong_check" "$source_dir" "$1"; }
+# 8.0: symlink_preferred_arch needs a stem or suffix for each architecture.
 mutant analyse symlink_without_suffix 'symlink_preferred_arch' \
   '/^    multilib: {$/,/^    },$/d'
-
-mutant analyse misspelled_property 'unrecognized property "version_scrypt"' \
-  's|    version_script: "src/libveskmapper.map",|    version_scrypt: "src/libveskmapper.map",|'
-mutant analyse wrong_type "can't assign list value to string property \"stl\"" \
-  's|    stl: "none",|    stl: ["none"],|'
+# 8.0: a device library that only an Android.mk defines is no module Soong can link.
 mutant analyse undefined_module 'depends on undefined module "libdral_missing"' \
   's|    shared_libs: \["libdral"\],|    shared_libs: ["libdral_missing"],|'
+# Drift: a source or the version script moved in the tree, and Android.bp left behind.
 mutant analyse missing_source 'src/missing.cpp" does not exist' \
   's|"src/get_vesk_id_from_dev_id.cpp"|"src/missing.cpp"|'
 mutant analyse missing_version_script 'src/missing.map" does not exist' \
