@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// What the compiler runs to find a table's name index (name_index.h) and prove it; none of it
-// runs in a lookup. Why the words it samples part every two rows: docs/performance.md.
+// What the compiler runs to find and prove a table's name index (why: docs/performance.md).
 #ifndef VESKMAPPER_SRC_INDEX_SEARCH_H_
 #define VESKMAPPER_SRC_INDEX_SEARCH_H_
 
@@ -252,11 +251,10 @@ struct SeedFound {
 };
 
 // The first seed from kSeed on that leaves every row at home, else the one that leaves them
-// nearest, each in a constant evaluation of its own; past 4n, runs would cost quadratic time.
+// nearest, each in a constant evaluation of its own; past 4n, runs would cost quadratic time. Of
+// 32 seeds, about e^(-n(n-1)/2m) leave n rows in m slots at home: 4 where none likely does.
 template <typename Table, typename Index, size_t kSeed = 0>
 constexpr SeedFound best_seed() {
-  // 32 seeds where one likely leaves every row at home (about e^(-n(n-1)/2m) do, for n rows in m
-  // slots), 4 where none likely does.
   constexpr size_t kRows = rows_of<Table>;
   constexpr size_t kTries = kRows * (kRows - 1) <= 8 * Index::kSlotCount ? 32 : 4;
   constexpr SeedFound kHere{kSeed, placed<Table, Index>(kSeed, 4 * kRows).away};
@@ -310,7 +308,6 @@ struct IndexFor {
   static constexpr size_t kShortest = index_search::kLengths<Rows>.shortest;
   static constexpr size_t kLongest = index_search::kLengths<Rows>.longest;
   static constexpr index_search::Sampled kSampled = index_search::kSampledWords<Rows>;
-
   // Four slots a row or more: few rows share a home.
   using Index = NameIndex<kSampled.count, 2 + bits_for(rows_of<Rows>)>;
   static constexpr index_search::SeedFound kSeed = index_search::best_seed<Rows, Index>();

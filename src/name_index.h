@@ -52,8 +52,7 @@ constexpr unsigned bits_for(size_t n) {
   return bits;
 }
 
-// A slot holds a row's byte offset, and in its low bit whether the run of rows through this
-// slot goes on into the next.
+// A slot: a row's byte offset, and in the low bit whether its run goes on into the next slot.
 inline constexpr uint16_t kRunGoesOn = 1;
 static_assert(sizeof(vesk_mapper_entry) % 2 == 0, "a row's offset leaves the low bit free");
 
@@ -91,15 +90,24 @@ struct NameIndex {
   }
 };
 
-// The bits in which words 0 to kWords - 1 of a and b differ, each at 8 i or, past that, at last.
-template <size_t kWords>
+// The bits in which the words of a and b at kAt, kAt + 8 and on, before kEnd, differ. On Arm,
+// fewer instructions: only the words before last, up to the first that differs. Elsewhere,
+// fewer mispredicted branches: every word, each at last where past it, at once.
+template <size_t kAt, size_t kEnd>
 inline __attribute__((always_inline)) uint64_t words_differ(const char* a, const char* b,
                                                             size_t last) {
-  if constexpr (kWords == 0) {
+  if constexpr (kAt >= kEnd) {
     return 0;
   } else {
-    const size_t at = (kWords - 1) * kWord < last ? (kWords - 1) * kWord : last;
-    return words_differ<kWords - 1>(a, b, last) | (load<uint64_t>(a + at) ^ load<uint64_t>(b + at));
+#if defined(__arm__) || defined(__aarch64__)
+    if (kAt >= last) return 0;
+    const uint64_t differ = load<uint64_t>(a + kAt) ^ load<uint64_t>(b + kAt);
+    return differ != 0 ? differ : words_differ<kAt + kWord, kEnd>(a, b, last);
+#else
+    const size_t at = kAt < last ? kAt : last;
+    return (load<uint64_t>(a + at) ^ load<uint64_t>(b + at)) |
+           words_differ<kAt + kWord, kEnd>(a, b, last);
+#endif
   }
 }
 
@@ -114,16 +122,7 @@ inline __attribute__((always_inline)) bool equal_bytes(const char* a, const char
   // The last word holds the terminator: most misses differ there already.
   const size_t last = size - kWord;
   if (load<uint64_t>(a + last) != load<uint64_t>(b + last)) return false;
-#if defined(__arm__) || defined(__aarch64__)
-  // On Arm, fewer instructions: only the words the name has, until one differs.
-  for (size_t at = 0; at < last; at += kWord) {
-    if (load<uint64_t>(a + at) != load<uint64_t>(b + at)) return false;
-  }
-  return true;
-#else
-  // Elsewhere, fewer mispredicted branches: every word the longest name has, clamped, at once.
-  return words_differ<kWords - 1>(a, b, last) == 0;
-#endif
+  return words_differ<0, (kWords - 1) * kWord>(a, b, last) == 0;
 }
 
 template <typename Facts>
