@@ -133,7 +133,9 @@ int answer(int count, char** keys, const char* kind, Lookup lookup) {
 }
 
 int look_up_dev_ids(int count, char** texts) {
-  // Every argument is read before any is answered, so a usage error prints no answers.
+  // Every argument is read before any is answered, so a usage error prints no answers. The C
+  // library's allocation, not a container: the tool builds with stl "none".
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc)
   int32_t* dev_ids = static_cast<int32_t*>(calloc(static_cast<size_t>(count), sizeof *dev_ids));
   if (dev_ids == nullptr) return usage_error("%s", strerror(ENOMEM));
   int status = kExitOk;
@@ -150,7 +152,7 @@ int look_up_dev_ids(int count, char** texts) {
       return vesk_mapper_get_vesk_id_from_dev_id(dev_ids[i], vesk_id);
     });
   }
-  free(dev_ids);
+  free(dev_ids);  // NOLINT(cppcoreguidelines-no-malloc)
   return status;
 }
 
