@@ -3,8 +3,7 @@
 #include "endpoint_table.h"
 #include "vesk_mapper.h"
 
-// Device ids belong to the device library and may change at any time, so every call asks it
-// afresh; the first row in table order that has dev_id answers.
+// Device ids may change at any time, so every call asks afresh; the first row with dev_id answers.
 extern "C" int32_t vesk_mapper_get_vesk_id_from_dev_id(int32_t dev_id, int32_t* vesk_id) noexcept {
   for (const auto& entry : vesk_mapper::vesk_mapper_table) {
     if (dral_get_device(entry.dev_name) == dev_id) {

@@ -14,8 +14,7 @@
 namespace vesk_mapper {
 namespace index_search {
 
-// The lookup's loads as the compiler can run them.
-struct ConstantLoad {
+struct ConstantLoad {  // the lookup's loads, as the compiler can run them
   static constexpr uint32_t half(const char* bytes) {
     return uint32_t{static_cast<unsigned char>(bytes[0])} |
            uint32_t{static_cast<unsigned char>(bytes[1])} << 8 |
@@ -51,9 +50,10 @@ template <typename Table>
 constexpr Lengths<Table> lengths_of_rows() {
   Lengths<Table> made{{}, kDevNameSize, 0};
   for (size_t row = 0; row < rows_of<Table>; ++row) {
-    made.of[row] = length_of(Table::rows[row].dev_name);
-    made.shortest = made.of[row] < made.shortest ? made.of[row] : made.shortest;
-    made.longest = made.of[row] > made.longest ? made.of[row] : made.longest;
+    const size_t length = length_of(Table::rows[row].dev_name);
+    made.of[row] = length;
+    made.shortest = length < made.shortest ? length : made.shortest;
+    made.longest = length > made.longest ? length : made.longest;
   }
   return made;
 }
@@ -310,7 +310,7 @@ struct IndexFor {
   static constexpr index_search::Sampled kSampled = index_search::kSampledWords<Rows>;
   // Four slots a row or more: few rows share a home.
   using Index = NameIndex<kSampled.count, 2 + bits_for(rows_of<Rows>)>;
-  static constexpr index_search::SeedFound kSeed = index_search::best_seed<Rows, Index>();
+  static constexpr index_search::SeedFound kSeed = index_search::best_seed<Rows, Index, 0>();
   static constexpr Index kIndex = index_search::placed<Rows, Index>(kSeed.seed, ~size_t{0}).index;
 
   static_assert(index_search::every_row_found_from_its_home<Rows>(kIndex),

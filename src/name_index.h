@@ -137,8 +137,9 @@ inline __attribute__((always_inline)) const vesk_mapper_entry* row_in_slot(const
 template <typename Facts, size_t kWords, bool kMayBeShort>
 __attribute__((noinline)) const vesk_mapper_entry* find_in_run(const char* name, size_t length,
                                                                const char* rows, size_t slot) {
+  constexpr size_t kSlots = Facts::Index::kSlotCount;
   do {
-    slot = (slot + 1) % Facts::Index::kSlotCount;
+    slot = (slot + 1) % kSlots;
     const vesk_mapper_entry* entry = row_in_slot<Facts>(rows, slot);
     if (equal_bytes<kWords, kMayBeShort>(name, entry->dev_name, length + 1)) return entry;
   } while ((Facts::kIndex.slots[slot] & kRunGoesOn) != 0);
