@@ -39,13 +39,14 @@ fi
 # that 8.0 gives in that build are sourced to FACTS.md in the docs, not checked here.
 # installs WHAT FACTS PATH...: each PATH is among the install facts; a PATH after ! is not.
 installs() {
-  local what=$1 facts=$2 path negate=""
+  local what=$1 facts=$2 path wanted=installed found
   shift 2
   for path in "$@"; do
-    if [ "$path" = "!" ]; then negate=1; continue; fi
-    if { grep -qx "fact [^ ]* install $path" <<<"$facts" && [ -n "$negate" ]; } ||
-       { ! grep -qx "fact [^ ]* install $path" <<<"$facts" && [ -z "$negate" ]; }; then
-      echo "FAIL: $what: ${negate:+no }$path expected among Soong's installs:"
+    if [ "$path" = "!" ]; then wanted=absent; continue; fi
+    found=absent
+    grep -qx "fact [^ ]* install $path" <<<"$facts" && found=installed
+    if [ "$found" != "$wanted" ]; then
+      echo "FAIL: $what: $path is $found, not $wanted, among Soong's installs:"
       grep " install " <<<"$facts"
       failures=$((failures + 1))
     fi
@@ -54,7 +55,8 @@ installs() {
 installs "both architectures" "$("$work/soong_check" -facts "$source_dir")" \
   /vendor/lib/libveskmapper.so /vendor/lib64/libveskmapper.so /vendor/bin/vesk-lookup32 \
   /vendor/bin/vesk-lookup64 /vendor/bin/vesk-lookup
-installs "32-bit arm alone" "$("$work/soong_check" -facts -prebuilt-dral-arm-only "$source_dir" "$work/32.bp")" \
+installs "32-bit arm alone" \
+  "$("$work/soong_check" -facts -prebuilt-dral-arm-only "$source_dir" "$work/32.bp")" \
   /vendor/lib/libveskmapper.so /vendor/bin/vesk-lookup32 /vendor/bin/vesk-lookup \
   ! /vendor/lib64/libveskmapper.so /vendor/bin/vesk-lookup64
 [ "$failures" -eq 0 ] && echo "ok: Soong installs the library, the tools and the link where the docs say"
