@@ -1,7 +1,7 @@
 /* SPDX-License-Identifier: Apache-2.0 */
 /* The device library's own declaration, which libveskmapper compiles against in its place. */
-#ifndef VESKMAPPER_TESTS_INSTALL_DEVICE_LIBRARY_INCLUDE_DRAL_H_
-#define VESKMAPPER_TESTS_INSTALL_DEVICE_LIBRARY_INCLUDE_DRAL_H_
+#ifndef VESKMAPPER_TESTS_INSTALL_INTEGRATORS_DRAL_INCLUDE_DRAL_H_
+#define VESKMAPPER_TESTS_INSTALL_INTEGRATORS_DRAL_INCLUDE_DRAL_H_
 
 #include <stdint.h>
 
@@ -15,4 +15,4 @@ int32_t dral_get_device(const char* name);
 }
 #endif
 
-#endif /* VESKMAPPER_TESTS_INSTALL_DEVICE_LIBRARY_INCLUDE_DRAL_H_ */
+#endif /* VESKMAPPER_TESTS_INSTALL_INTEGRATORS_DRAL_INCLUDE_DRAL_H_ */
