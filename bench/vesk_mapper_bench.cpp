@@ -37,10 +37,10 @@ std::string middle_byte_changed(const std::string& name, const IsRow& is_row) {
 // A table's workloads, all from its own names: a hit in its first and its last row, its worst
 // miss (the longest name with its direction swapped, or its last letter changed where both
 // directions exist), a cycle of every name and near misses of each, and the same shuffled, as
-// callers' traffic comes; every name shuffled, random misses of the names' lengths, and each
-// name with its middle byte changed, shuffled: a repeated miss teaches the branch predictor
-// where the comparison stops, and these do not. A lookup that repeats one name runs 32 times
-// an iteration, so that the benchmark's own loop weighs as little as in the others.
+// callers' traffic comes; every name in turn and shuffled, random misses of the names' lengths,
+// and each name with its last or its middle byte changed, shuffled: a repeated miss teaches the
+// branch predictor where the comparison stops, and these do not. A lookup that repeats one name
+// runs 32 times an iteration, so that the benchmark's own loop weighs as little as in the others.
 std::map<std::string, Workload> workloads(const vesk_mapper::vesk_mapper_entry* rows,
                                           std::size_t count) {
   const auto name_case = [&](const std::string& name) {
@@ -73,6 +73,7 @@ std::map<std::string, Workload> workloads(const vesk_mapper::vesk_mapper_entry* 
   Workload hits;
   Workload random_misses;
   Workload middle_byte_misses;
+  Workload last_byte_misses;
   for (std::size_t row = 0; row < count; ++row) {
     const std::string name = rows[row].dev_name;
     std::string upper = name;
@@ -86,22 +87,29 @@ std::map<std::string, Workload> workloads(const vesk_mapper::vesk_mapper_entry* 
     for (char& c : miss) c = static_cast<char>('a' + random() % 26);
     random_misses.push_back(name_case(miss));
     middle_byte_misses.push_back(NameCase{middle_byte_changed(name, is_row), row});
+    std::string last = name;
+    last.back() = 'y';
+    last_byte_misses.push_back(NameCase{last, row});
   }
   cycle.push_back(name_case(""));
   cycle.push_back(name_case(worst));
   cycle.push_back(name_case(std::string(200, 'h')));
+  const Workload hits_in_turn = hits;
   Workload shuffled = cycle;
   std::shuffle(shuffled.begin(), shuffled.end(), random);
   std::shuffle(hits.begin(), hits.end(), random);
   std::shuffle(middle_byte_misses.begin(), middle_byte_misses.end(), random);
+  std::shuffle(last_byte_misses.begin(), last_byte_misses.end(), random);
   return {{"hit_first_row", Workload(32, name_case(rows[0].dev_name))},
           {"hit_last_row", Workload(32, name_case(rows[count - 1].dev_name))},
           {"worst_miss", Workload(32, name_case(worst))},
           {"cycle", cycle},
           {"shuffled", shuffled},
+          {"hits_in_turn", hits_in_turn},
           {"hits_shuffled", hits},
           {"random_misses", random_misses},
-          {"middle_byte_misses_shuffled", middle_byte_misses}};
+          {"middle_byte_misses_shuffled", middle_byte_misses},
+          {"last_byte_misses_shuffled", last_byte_misses}};
 }
 
 void by_name(benchmark::State& state, NameLookup lookup, const Workload& cases) {
