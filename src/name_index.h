@@ -90,24 +90,17 @@ struct NameIndex {
   }
 };
 
-// The bits in which the words of a and b at kAt, kAt + 8 and on, before kEnd, differ. On Arm,
-// fewer instructions: only the words before last, up to the first that differs. Elsewhere,
-// fewer mispredicted branches: every word, each at last where past it, at once.
+// Whether the words of a and b at kAt, kAt + 8 and on, before last and kEnd, are equal, read
+// one by one up to the first that differs: on every target, fewer instructions than reading
+// them all and, measured, no more time where misses differ at varying words.
 template <size_t kAt, size_t kEnd>
-inline __attribute__((always_inline)) uint64_t words_differ(const char* a, const char* b,
-                                                            size_t last) {
+inline __attribute__((always_inline)) bool words_equal(const char* a, const char* b, size_t last) {
   if constexpr (kAt >= kEnd) {
-    return 0;
+    return true;
   } else {
-#if defined(__arm__) || defined(__aarch64__)
-    if (kAt >= last) return 0;
-    const uint64_t differ = load<uint64_t>(a + kAt) ^ load<uint64_t>(b + kAt);
-    return differ != 0 ? differ : words_differ<kAt + kWord, kEnd>(a, b, last);
-#else
-    const size_t at = kAt < last ? kAt : last;
-    return (load<uint64_t>(a + at) ^ load<uint64_t>(b + at)) |
-           words_differ<kAt + kWord, kEnd>(a, b, last);
-#endif
+    if (kAt >= last) return true;
+    return load<uint64_t>(a + kAt) == load<uint64_t>(b + kAt) &&
+           words_equal<kAt + kWord, kEnd>(a, b, last);
   }
 }
 
@@ -122,7 +115,7 @@ inline __attribute__((always_inline)) bool equal_bytes(const char* a, const char
   // The last word holds the terminator: most misses differ there already.
   const size_t last = size - kWord;
   if (load<uint64_t>(a + last) != load<uint64_t>(b + last)) return false;
-  return words_differ<0, (kWords - 1) * kWord>(a, b, last) == 0;
+  return words_equal<0, (kWords - 1) * kWord>(a, b, last);
 }
 
 template <typename Facts>
