@@ -7,8 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <random>
@@ -191,12 +194,82 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times_;
 };
 
+// One workload's candidates, for the interleaved rounds.
+struct Contest {
+  std::string name;
+  const Workload* cases;
+  std::vector<std::pair<std::string, NameLookup>> lookups;
+  ToldLookup bound;
+};
+std::vector<Contest> contests;
+
+// Seconds per lookup of cases, passes times over.
+template <typename Lookup>
+double seconds_per_lookup(const Workload& cases, int passes, const Lookup& lookup) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int pass = 0; pass < passes; ++pass) {
+    for (const NameCase& c : cases) {
+      int32_t vesk_id = 0;
+      benchmark::DoNotOptimize(lookup(c, &vesk_id));
+      benchmark::DoNotOptimize(vesk_id);
+    }
+  }
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  return taken.count() / passes / static_cast<double>(cases.size());
+}
+
+// Rounds in which each candidate, in an order shuffled each round, runs the workload about
+// 20,000 lookups long; each time is taken as a ratio to the bound's in the same round, so that
+// what the machine does between rounds cancels out. Prints the median ratio and the 10th and
+// 90th percentiles.
+void run_rounds(int rounds, const char* only) {
+  std::mt19937 random(20261225);  // NOLINT(cert-msc*)
+  std::printf("%-44s %-10s %s\n", "workload", "candidate", "ratio to the bound: median [p10-p90]");
+  for (const Contest& contest : contests) {
+    if (std::strstr(contest.name.c_str(), only) == nullptr) continue;
+    const Workload& cases = *contest.cases;
+    const int passes = std::max(1, 20000 / static_cast<int>(cases.size()));
+    const std::size_t count = contest.lookups.size();
+    std::vector<std::vector<double>> ratios(count);
+    std::vector<std::size_t> order(count + 1);  // count stands for the bound
+    for (std::size_t i = 0; i <= count; ++i) order[i] = i;
+    std::vector<double> seconds(count + 1);
+    for (int round = 0; round < rounds; ++round) {
+      std::shuffle(order.begin(), order.end(), random);
+      for (const std::size_t i : order) {
+        if (i == count) {
+          seconds[i] = seconds_per_lookup(cases, passes, [&](const NameCase& c, int32_t* id) {
+            return contest.bound(c.name.c_str(), c.told_row, id);
+          });
+        } else {
+          const NameLookup lookup = contest.lookups[i].second;
+          seconds[i] = seconds_per_lookup(cases, passes, [&](const NameCase& c, int32_t* id) {
+            return lookup(c.name.c_str(), id);
+          });
+        }
+      }
+      for (std::size_t i = 0; i < count; ++i) ratios[i].push_back(seconds[i] / seconds[count]);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      std::vector<double>& r = ratios[i];
+      std::sort(r.begin(), r.end());
+      std::printf("%-44s %-10s %.2f [%.2f-%.2f]\n", contest.name.c_str(),
+                  contest.lookups[i].first.c_str(), r[r.size() / 2], r[r.size() / 10],
+                  r[r.size() * 9 / 10]);
+    }
+  }
+}
+
 void register_names(const std::string& table, const std::map<std::string, Workload>& loads,
                     NameLookup library, NameLookup scan, NameLookup gperf, ToldLookup bound) {
   for (const auto& [workload, cases] : loads) {
     std::string prefix = table;
     prefix.append("/").append(workload);
     floor_of[prefix] = "bound";
+    contests.push_back(Contest{prefix, &cases, {{"library", library}}, bound});
+#if VESK_BENCH_GPERF
+    contests.back().lookups.emplace_back("gperf", gperf);
+#endif
     benchmark::RegisterBenchmark((prefix + "/library").c_str(), by_name, library, cases);
     benchmark::RegisterBenchmark((prefix + "/plain_scan").c_str(), by_name, scan, cases);
 #if VESK_BENCH_GPERF
@@ -216,6 +289,27 @@ extern "C" int32_t dral_get_device(const char* name) {
 }
 
 int main(int argc, char** argv) {
+  // --rounds=N [--rounds_filter=TEXT]: instead of Google Benchmark's runs, N interleaved rounds
+  // of the name workloads whose name holds TEXT.
+  int rounds = 0;
+  const char* only = "";
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
+      char* end = nullptr;
+      const long asked = std::strtol(argv[i] + 9, &end, 10);
+      if (*end != '\0' || asked < 1 || asked > 100000) {
+        std::fprintf(stderr, "--rounds takes a number from 1 to 100000\n");
+        return 2;
+      }
+      rounds = static_cast<int>(asked);
+    } else if (std::strncmp(argv[i], "--rounds_filter=", 16) == 0) {
+      only = argv[i] + 16;
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
@@ -228,6 +322,10 @@ int main(int argc, char** argv) {
   register_names("wide_name", wide, wide_library, wide_plain_scan, wide_gperf_lookup, wide_bound);
   register_names("variants_name", variants, variants_library, variants_plain_scan,
                  variants_gperf_lookup, variants_bound);
+  if (rounds > 0) {
+    run_rounds(rounds, only);
+    return 0;
+  }
 
   // The library's own names, in table order, as a miss asks about them.
   static std::vector<const char*> names;
