@@ -143,11 +143,17 @@ __attribute__((noinline)) const vesk_mapper_entry* find_in_run(const char* name,
 // name and the byte after it, and nothing past name's terminator.
 template <typename Table, typename Facts>
 inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const char* name) {
-  // The byte after the longest length is read on its own, sparing strnlen a second pass. A name
-  // shorter than the shortest is unknown, and never read as a key, which needs four bytes.
+  // A name shorter than the shortest is unknown, and never read as a key, which needs four bytes.
+  // Measured: on Arm, reading the byte after the longest length apart spares glibc's strnlen a
+  // second block (fewer instructions); on x86-64, strnlen reading it takes less time.
+#if defined(__arm__) || defined(__aarch64__)
   const size_t length = strnlen(name, Facts::kLongest);
   if (length < Facts::kShortest) return nullptr;
   if (length == Facts::kLongest && name[Facts::kLongest] != '\0') return nullptr;
+#else
+  const size_t length = strnlen(name, Facts::kLongest + 1);
+  if (length < Facts::kShortest || length > Facts::kLongest) return nullptr;
+#endif
   constexpr bool kMayBeShort = Facts::kShortest + 1 < kWord;
   constexpr size_t kWords = (Facts::kLongest + kWord) / kWord;
   const uint64_t* coefficients = Facts::kIndex.coefficients;
