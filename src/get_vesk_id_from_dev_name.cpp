@@ -11,6 +11,7 @@ extern "C" int32_t vesk_mapper_get_vesk_id_from_dev_name(const char* dev_name,
   if (dev_name == nullptr) return -1;
   const auto* entry =
       vesk_mapper::find_entry<ShippedTable, vesk_mapper::IndexFor<ShippedTable>>(dev_name);
-  if (entry != nullptr && vesk_id != nullptr) *vesk_id = entry->vesk_id;
-  return entry != nullptr ? 0 : -1;
+  if (entry == nullptr) return -1;
+  if (vesk_id != nullptr) *vesk_id = entry->vesk_id;
+  return 0;
 }

@@ -122,8 +122,8 @@ template <typename Facts>
 inline __attribute__((always_inline)) const vesk_mapper_entry* row_in_slot(const char* rows,
                                                                            size_t slot) {
   // NOLINTNEXTLINE(*-reinterpret-cast): the slot holds the row's byte offset
-  return reinterpret_cast<const vesk_mapper_entry*>(rows +
-                                                    (Facts::kIndex.slots[slot] & ~kRunGoesOn));
+  return reinterpret_cast<const vesk_mapper_entry*>(
+      rows + (Facts::kIndex.slots[slot] & ~static_cast<size_t>(kRunGoesOn)));
 }
 
 // The rest of a run, reached only where rows hashed near each other: out of the hot path.
