@@ -238,8 +238,9 @@ void run_rounds(int rounds, const char* only) {
       std::shuffle(order.begin(), order.end(), random);
       for (const std::size_t i : order) {
         if (i == count) {
+          const ToldLookup told = contest.bound;  // a local, as each lookup's is
           seconds[i] = seconds_per_lookup(cases, passes, [&](const NameCase& c, int32_t* id) {
-            return contest.bound(c.name.c_str(), c.told_row, id);
+            return told(c.name.c_str(), c.told_row, id);
           });
         } else {
           const NameLookup lookup = contest.lookups[i].second;
