@@ -70,8 +70,7 @@ struct NameIndex {
   uint8_t sampled[kSampled + 1];  // the sampled words' offsets; the last entry is unused
   uint16_t slots[kSlotCount];     // a row's byte offset, and kRunGoesOn
 
-  // The home slot of a name of this length. coefficients are this index's own: the lookup loads
-  // them through a pointer the compiler cannot see into, rather than build each constant.
+  // The home slot of a name of this length, through coefficients, this index's own.
   template <typename Load, bool kMayBeShort>
   constexpr size_t home_of(const char* name, size_t length, const uint64_t* coefficients) const {
     const size_t size = length + 1;
@@ -144,20 +143,20 @@ __attribute__((noinline)) const vesk_mapper_entry* find_in_run(const char* name,
 template <typename Table, typename Facts>
 inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const char* name) {
   // A name shorter than the shortest is unknown, and never read as a key, which needs four bytes.
-  // Measured: on Arm, reading the byte after the longest length apart spares glibc's strnlen a
-  // second block (fewer instructions); on x86-64, strnlen reading it takes less time.
+  // Each target has the form measured better: on Arm, the byte after the longest length read
+  // apart (glibc's strnlen reads no second block) and the coefficients loaded, in one ldp.
+  const uint64_t* coefficients = Facts::kIndex.coefficients;
 #if defined(__arm__) || defined(__aarch64__)
   const size_t length = strnlen(name, Facts::kLongest);
   if (length < Facts::kShortest) return nullptr;
   if (length == Facts::kLongest && name[Facts::kLongest] != '\0') return nullptr;
+  __asm__("" : "+r"(coefficients));
 #else
   const size_t length = strnlen(name, Facts::kLongest + 1);
   if (length < Facts::kShortest || length > Facts::kLongest) return nullptr;
 #endif
   constexpr bool kMayBeShort = Facts::kShortest + 1 < kWord;
   constexpr size_t kWords = (Facts::kLongest + kWord) / kWord;
-  const uint64_t* coefficients = Facts::kIndex.coefficients;
-  __asm__("" : "+r"(coefficients));
   // Every table name ends in "_rx" or "_tx". The load is the hash's own.
   if ((RuntimeLoad::half(name + length - 3) >> 16 & 0xff) != 'x') return nullptr;
   const size_t slot =
