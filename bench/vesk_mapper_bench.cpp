@@ -115,24 +115,25 @@ std::map<std::string, Workload> workloads(const vesk_mapper::vesk_mapper_entry* 
           {"last_byte_misses_shuffled", last_byte_misses}};
 }
 
-void by_name(benchmark::State& state, NameLookup lookup, const Workload& cases) {
-  for (auto _ : state) {
-    for (const NameCase& c : cases) {
-      int32_t vesk_id = 0;
-      benchmark::DoNotOptimize(lookup(c.name.c_str(), &vesk_id));
-      benchmark::DoNotOptimize(vesk_id);
-    }
+// One lookup of each case, its answer kept; a told lookup is told the case's row.
+void look_up_each(const Workload& cases, NameLookup lookup) {
+  for (const NameCase& c : cases) {
+    int32_t vesk_id = 0;
+    benchmark::DoNotOptimize(lookup(c.name.c_str(), &vesk_id));
+    benchmark::DoNotOptimize(vesk_id);
+  }
+}
+void look_up_each(const Workload& cases, ToldLookup lookup) {
+  for (const NameCase& c : cases) {
+    int32_t vesk_id = 0;
+    benchmark::DoNotOptimize(lookup(c.name.c_str(), c.told_row, &vesk_id));
+    benchmark::DoNotOptimize(vesk_id);
   }
 }
 
-void told_row(benchmark::State& state, ToldLookup lookup, const Workload& cases) {
-  for (auto _ : state) {
-    for (const NameCase& c : cases) {
-      int32_t vesk_id = 0;
-      benchmark::DoNotOptimize(lookup(c.name.c_str(), c.told_row, &vesk_id));
-      benchmark::DoNotOptimize(vesk_id);
-    }
-  }
+template <typename Lookup>
+void each_case(benchmark::State& state, Lookup lookup, const Workload& cases) {
+  for (auto _ : state) look_up_each(cases, lookup);
 }
 
 // A device library that costs nothing: a row's device id is the address of its name. While
@@ -205,15 +206,9 @@ std::vector<Contest> contests;
 
 // Seconds per lookup of cases, passes times over.
 template <typename Lookup>
-double seconds_per_lookup(const Workload& cases, int passes, const Lookup& lookup) {
+double seconds_per_lookup(const Workload& cases, int passes, Lookup lookup) {
   const auto start = std::chrono::steady_clock::now();
-  for (int pass = 0; pass < passes; ++pass) {
-    for (const NameCase& c : cases) {
-      int32_t vesk_id = 0;
-      benchmark::DoNotOptimize(lookup(c, &vesk_id));
-      benchmark::DoNotOptimize(vesk_id);
-    }
-  }
+  for (int pass = 0; pass < passes; ++pass) look_up_each(cases, lookup);
   const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
   return taken.count() / passes / static_cast<double>(cases.size());
 }
@@ -237,17 +232,8 @@ void run_rounds(int rounds, const char* only) {
     for (int round = 0; round < rounds; ++round) {
       std::shuffle(order.begin(), order.end(), random);
       for (const std::size_t i : order) {
-        if (i == count) {
-          const ToldLookup told = contest.bound;  // a local, as each lookup's is
-          seconds[i] = seconds_per_lookup(cases, passes, [&](const NameCase& c, int32_t* id) {
-            return told(c.name.c_str(), c.told_row, id);
-          });
-        } else {
-          const NameLookup lookup = contest.lookups[i].second;
-          seconds[i] = seconds_per_lookup(cases, passes, [&](const NameCase& c, int32_t* id) {
-            return lookup(c.name.c_str(), id);
-          });
-        }
+        seconds[i] = i == count ? seconds_per_lookup(cases, passes, contest.bound)
+                                : seconds_per_lookup(cases, passes, contest.lookups[i].second);
       }
       for (std::size_t i = 0; i < count; ++i) ratios[i].push_back(seconds[i] / seconds[count]);
     }
@@ -271,14 +257,16 @@ void register_names(const std::string& table, const std::map<std::string, Worklo
 #if VESK_BENCH_GPERF
     contests.back().lookups.emplace_back("gperf", gperf);
 #endif
-    benchmark::RegisterBenchmark((prefix + "/library").c_str(), by_name, library, cases);
-    benchmark::RegisterBenchmark((prefix + "/plain_scan").c_str(), by_name, scan, cases);
+    benchmark::RegisterBenchmark((prefix + "/library").c_str(), each_case<NameLookup>, library,
+                                 cases);
+    benchmark::RegisterBenchmark((prefix + "/plain_scan").c_str(), each_case<NameLookup>, scan,
+                                 cases);
 #if VESK_BENCH_GPERF
-    benchmark::RegisterBenchmark((prefix + "/gperf").c_str(), by_name, gperf, cases);
+    benchmark::RegisterBenchmark((prefix + "/gperf").c_str(), each_case<NameLookup>, gperf, cases);
 #else
     static_cast<void>(gperf);
 #endif
-    benchmark::RegisterBenchmark((prefix + "/bound").c_str(), told_row, bound, cases);
+    benchmark::RegisterBenchmark((prefix + "/bound").c_str(), each_case<ToldLookup>, bound, cases);
   }
 }
 
