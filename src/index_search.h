@@ -1,5 +1,27 @@
 // SPDX-License-Identifier: Apache-2.0
-// What the compiler runs to find and prove a table's name index (why: docs/performance.md).
+// What the compiler runs to find a table's name index (name_index.h) and to prove it. None of it
+// runs at a lookup.
+//
+// Step 1, the chosen words. Every key reads the last word, which holds the name's length, so only
+// rows of one length and one last word can share a key. Sort the rows by length, then last word,
+// then name: rows that share a length and a last word sit together, in name order. Take two of
+// them, a before c. Their longest common prefix is the shortest of those of the neighbours between
+// them, so a and c first differ at the byte where some pair of neighbours between them first
+// differs, and they differ there too; that byte lies before the last word, which they share. So
+// words that cover the first difference of every two such neighbours distinguish every two rows:
+// no two rows share a key, whatever the names. The search covers those bytes with the fewest
+// words of eight (each starting at the first byte not yet covered). It then tries to do with
+// fewer, words picked greedily to distinguish every two such neighbours, and keeps them only
+// where a sort of the rows by the key that they make shows no two equal keys.
+//
+// Step 2, the homes. Under a seed, the rows' hashes give their slot parts and buckets. Where one
+// bucket takes every row, a seed must leave no two rows with one slot part; with buckets, the
+// buckets are placed largest first, each at the smallest displacement that puts every row of it
+// in a free slot. The rows of one bucket then need slot parts of their own, which a displacement
+// cannot change. Seeds are tried in turn until one places every row.
+//
+// Step 3, the proof: every slot holds a row, and every row sits in the slot that the lookup's own
+// home_of gives its name, run with the lookup's own template arguments.
 #ifndef VESKMAPPER_SRC_INDEX_SEARCH_H_
 #define VESKMAPPER_SRC_INDEX_SEARCH_H_
 
@@ -14,8 +36,9 @@
 namespace vesk_mapper {
 namespace index_search {
 
-struct ConstantLoad {  // the lookup's loads, as the compiler can run them
-  static constexpr uint32_t half(const char* bytes) {
+// The lookup's loads, as the compiler can evaluate them.
+struct ConstantLoad {
+  static constexpr uint32_t load32(const char* bytes) {
     return uint32_t{static_cast<unsigned char>(bytes[0])} |
            uint32_t{static_cast<unsigned char>(bytes[1])} << 8 |
            uint32_t{static_cast<unsigned char>(bytes[2])} << 16 |
@@ -23,8 +46,8 @@ struct ConstantLoad {  // the lookup's loads, as the compiler can run them
   }
 };
 
-// Words of eight bytes that cover the 72 offsets a sampled word can start at.
-inline constexpr size_t kMostSampled = (kDevNameSize - kWord) / kWord;
+// Words of eight bytes that cover the 72 offsets at which a chosen word can start.
+inline constexpr size_t kMostChosen = (kDevNameSize - kWord) / kWord;
 
 // The search's pseudo-random sequence: splitmix64's output number n.
 constexpr uint64_t splitmix64(uint64_t n) {
@@ -32,6 +55,12 @@ constexpr uint64_t splitmix64(uint64_t n) {
   z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
   z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
   return z ^ (z >> 31);
+}
+
+constexpr size_t popcount(uint64_t bits) {
+  size_t count = 0;
+  for (; bits != 0; bits &= bits - 1) ++count;
+  return count;
 }
 
 // A table's rows with each name's length, found once.
@@ -62,22 +91,24 @@ inline constexpr Lengths<Table> kLengths = lengths_of_rows<Table>();
 template <typename Table>
 inline constexpr RowsRead kRowsRead = {Table::rows, kLengths<Table>.of, rows_of<Table>};
 
-struct Sampled {  // the offsets of the words sampled besides the last one
+// The offsets of a key's chosen words.
+struct ChosenWords {
   size_t count;
-  uint8_t offsets[kMostSampled + 1];  // the last entry is unused
+  uint8_t offsets[kMostChosen + 1];  // the last entry is unused
 };
 
-// A total order of two words (not memcmp's), which the compiler runs faster.
+// A total order of two words (not memcmp's), which the compiler evaluates faster.
 constexpr int word_order(const char* a, const char* b) {
-  const uint64_t a_word = uint64_t{ConstantLoad::half(a)} << 32 | ConstantLoad::half(a + 4);
-  const uint64_t b_word = uint64_t{ConstantLoad::half(b)} << 32 | ConstantLoad::half(b + 4);
+  const uint64_t a_word = uint64_t{ConstantLoad::load32(a)} << 32 | ConstantLoad::load32(a + 4);
+  const uint64_t b_word = uint64_t{ConstantLoad::load32(b)} << 32 | ConstantLoad::load32(b + 4);
   return a_word == b_word ? 0 : (a_word < b_word ? -1 : 1);
 }
 
-// Rows by length, then by the key the lookup reads with sampled, then by name where then_name.
+// Rows by length, then by the key that the lookup reads with chosen, then by name where
+// then_name.
 struct ByLengthThenKey {
   RowsRead read;
-  Sampled sampled;
+  ChosenWords chosen;
   bool then_name;
   constexpr int key_order(size_t a, size_t b) const {
     const size_t length = read.lengths[a];
@@ -86,8 +117,8 @@ struct ByLengthThenKey {
     if (length + 1 < kWord) return compare_bytes(a_name, b_name, length);
     const size_t last = length + 1 - kWord;
     int order = word_order(a_name + last, b_name + last);
-    for (size_t i = 0; order == 0 && i < sampled.count; ++i) {
-      const size_t at = sampled.offsets[i] < last ? sampled.offsets[i] : last;
+    for (size_t i = 0; order == 0 && i < chosen.count; ++i) {
+      const size_t at = chosen.offsets[i] < last ? chosen.offsets[i] : last;
       order = word_order(a_name + at, b_name + at);
     }
     return order;
@@ -100,29 +131,16 @@ struct ByLengthThenKey {
   }
 };
 
-// Of neighbours in the order of length, last word, then name, that the last word does not part:
-// the fewest words that cover where each two first differ, which part every two rows whatever
-// the names (covering); and the offsets of the words that part each two (low: 0 to 63).
+// The neighbours of step 1, those that the last word does not distinguish: the covering words,
+// and for each offset at which a word can start, the set of neighbour pairs that a word there
+// distinguishes, as bits (pair p is bit p % 64 of word p / 64).
 template <size_t kMost>
 struct Neighbours {
-  Sampled covering;
+  static constexpr size_t kPairWords = (kMost + 63) / 64;
+  ChosenWords covering;
   size_t pairs;
-  uint64_t low[kMost];
-  uint64_t high[kMost];
+  uint64_t distinguished_at[kDevNameSize][kPairWords];
 };
-constexpr bool has_offset(uint64_t low, uint64_t high, size_t offset) {
-  return ((offset < 64 ? low : high) >> (offset % 64) & 1) != 0;
-}
-// Marks the offsets of the words that part a and b, whose last word starts at last.
-constexpr void mark_offsets_parting(const char* a, const char* b, size_t first, size_t last,
-                                    uint64_t& low, uint64_t& high) {
-  for (size_t at = first; at < last; ++at) {
-    for (size_t offset = at + 1 > kWord ? at + 1 - kWord : 0; a[at] != b[at] && offset <= at;
-         ++offset) {
-      (offset < 64 ? low : high) |= uint64_t{1} << (offset % 64);
-    }
-  }
-}
 template <size_t kMost>
 constexpr Neighbours<kMost> neighbours_of(const RowsRead& read) {
   const Order<kMost> order = sorted<kMost>(ByLengthThenKey{read, {}, true}, read.count);
@@ -138,7 +156,15 @@ constexpr Neighbours<kMost> neighbours_of(const RowsRead& read) {
     size_t first = 0;
     while (a[first] == b[first]) ++first;
     needed[first] = true;
-    mark_offsets_parting(a, b, first, last, made.low[made.pairs], made.high[made.pairs]);
+    // A word at offset o distinguishes the pair where it holds a byte at which they differ:
+    // one at o to o + 7, so the words at at - 7 to at do, for each such byte at.
+    const uint64_t bit = uint64_t{1} << (made.pairs % 64);
+    for (size_t at = first; at < last; ++at) {
+      if (a[at] == b[at]) continue;
+      for (size_t offset = at + 1 > kWord ? at + 1 - kWord : 0; offset <= at; ++offset) {
+        made.distinguished_at[offset][made.pairs / 64] |= bit;
+      }
+    }
     ++made.pairs;
   }
   for (size_t at = 0, covered = 0; at < kDevNameSize; ++at) {
@@ -149,25 +175,29 @@ constexpr Neighbours<kMost> neighbours_of(const RowsRead& read) {
   return made;
 }
 
-// Words that part every two neighbours, picked greedily: often fewer than the covering.
+// Words that distinguish every two neighbours, picked greedily, each the one that distinguishes
+// the most pairs not yet distinguished, the lowest offset of those on a tie: often fewer than
+// the covering.
 template <size_t kMost>
-constexpr Sampled fewer_words(const Neighbours<kMost>& found) {
-  Sampled made{};
-  bool parted[kMost] = {};
-  while (made.count < kMostSampled) {
+constexpr ChosenWords fewer_words(const Neighbours<kMost>& found) {
+  constexpr size_t kPairWords = Neighbours<kMost>::kPairWords;
+  ChosenWords made{};
+  uint64_t left[kPairWords] = {};
+  for (size_t pair = 0; pair < found.pairs; ++pair) left[pair / 64] |= uint64_t{1} << (pair % 64);
+  while (made.count < kMostChosen) {
     size_t best = 0;
     size_t best_count = 0;
     for (size_t offset = 0; offset < kDevNameSize; ++offset) {
       size_t count = 0;
-      for (size_t pair = 0; pair < found.pairs; ++pair) {
-        count += !parted[pair] && has_offset(found.low[pair], found.high[pair], offset) ? 1 : 0;
+      for (size_t word = 0; word < kPairWords; ++word) {
+        count += popcount(found.distinguished_at[offset][word] & left[word]);
       }
       if (count > best_count) best = offset, best_count = count;
     }
     if (best_count == 0) break;
     made.offsets[made.count++] = static_cast<uint8_t>(best);
-    for (size_t pair = 0; pair < found.pairs; ++pair) {
-      parted[pair] = parted[pair] || has_offset(found.low[pair], found.high[pair], best);
+    for (size_t word = 0; word < kPairWords; ++word) {
+      left[word] &= ~found.distinguished_at[best][word];
     }
   }
   return made;
@@ -178,8 +208,8 @@ inline constexpr Neighbours<rows_of<Table>> kNeighbours =
 
 // Whether no two rows share a key: two that did would be neighbours in the order of their keys.
 template <size_t kMost>
-constexpr bool words_part_every_row(const RowsRead& read, const Sampled& sampled) {
-  const ByLengthThenKey by_key{read, sampled, false};
+constexpr bool words_distinguish_every_row(const RowsRead& read, const ChosenWords& chosen) {
+  const ByLengthThenKey by_key{read, chosen, false};
   const Order<kMost> order = sorted<kMost>(by_key, read.count);
   for (size_t i = 0; i + 1 < read.count; ++i) {
     const size_t a = order.of[i];
@@ -189,80 +219,133 @@ constexpr bool words_part_every_row(const RowsRead& read, const Sampled& sampled
   return true;
 }
 
-// The fewer words where they part every row, else the covering words, which always do.
+// The fewer words where they distinguish every row, else the covering words, which always do.
 template <typename Table>
-constexpr Sampled sampled_words() {
-  constexpr Sampled kFewer = fewer_words(kNeighbours<Table>);
+constexpr ChosenWords chosen_words() {
+  constexpr ChosenWords kFewer = fewer_words(kNeighbours<Table>);
   if constexpr (kFewer.count < kNeighbours<Table>.covering.count &&
-                words_part_every_row<rows_of<Table>>(kRowsRead<Table>, kFewer)) {
+                words_distinguish_every_row<rows_of<Table>>(kRowsRead<Table>, kFewer)) {
     return kFewer;
   } else {
     return kNeighbours<Table>.covering;
   }
 }
 template <typename Table>
-inline constexpr Sampled kSampledWords = sampled_words<Table>();
+inline constexpr ChosenWords kChosenWords = chosen_words<Table>();
 
 // Seed number seed's coefficients, none shared with another seed.
 template <typename Index>
-constexpr Index seeded(const Sampled& sampled, size_t seed) {
-  constexpr size_t kCoefficients = Index::kMultiplier + 1;
+constexpr Index seeded(const ChosenWords& chosen, size_t seed) {
+  constexpr size_t kCoefficients = Index::kMultiplierAt + 1;
   Index index{};
   for (size_t i = 0; i < kCoefficients; ++i) {
     index.coefficients[i] = splitmix64(kCoefficients * seed + i);
   }
-  index.coefficients[Index::kMultiplier] |= 1;
-  for (size_t i = 0; i < Index::kMultiplier; ++i) index.sampled[i] = sampled.offsets[i];
+  index.coefficients[Index::kMultiplierAt] |= 1;
+  for (size_t i = 0; i < Index::kMultiplierAt; ++i) index.chosen[i] = chosen.offsets[i];
   return index;
 }
 
-template <typename Table, typename Index>
-constexpr size_t home_of_row(const Index& index, size_t row) {
-  const char* name = Table::rows[row].dev_name;
-  return index.template home_of<ConstantLoad, true>(name, kLengths<Table>.of[row],
-                                                    index.coefficients);
+// Each bucket's multiplier is the first of these candidates, for its seed, that puts every row
+// of it in a free slot of its own. Rows of one bucket share a slot under a candidate with a
+// probability of 2^-(slot bits - 1) at most, whatever their sums, unless the sums are equal:
+// multiply-shift is universal. So only rows whose 64-bit sums are equal, which a seed's
+// coefficients make about 2^-32 likely for two given keys, hold a seed back for good.
+inline constexpr size_t kCandidateMultipliers = 256;
+constexpr uint64_t candidate_multiplier(size_t seed, size_t candidate) {
+  return splitmix64(uint64_t{1} << 63 | uint64_t{seed} << 16 | candidate) | 1;
 }
 
-// The index under seed number seed, each row at home or else in the next free slot, the run
-// marked; and how far the rows lie past their homes, together, or more than most, where it stops.
+// Puts the rows of a bucket, whose sums are sum[rows[0]] to sum[rows[size - 1]], in the slots
+// that multiplier gives them, and says so, if each is free; else leaves every slot as it was.
+template <typename Index>
+constexpr bool put_bucket(Index& index, bool* taken, const uint64_t* sum, const size_t* rows,
+                          size_t size, uint64_t multiplier) {
+  for (size_t i = 0; i < size; ++i) {
+    const size_t slot = Index::template top_bits<Index::kSlotBits>(sum[rows[i]], multiplier);
+    if (taken[slot]) {
+      while (i-- > 0)
+        taken[Index::template top_bits<Index::kSlotBits>(sum[rows[i]], multiplier)] = false;
+      return false;
+    }
+    taken[slot] = true;
+  }
+  for (size_t i = 0; i < size; ++i) {
+    const size_t row = rows[i];
+    index.slots[Index::template top_bits<Index::kSlotBits>(sum[row], multiplier)] =
+        static_cast<uint16_t>(row * sizeof(vesk_mapper_entry));
+  }
+  return true;
+}
+
+// The index under seed number seed, every row in its home slot, if the seed leaves no two rows
+// one home; and whether it does.
 template <typename Index>
 struct Placed {
   Index index;
-  size_t away;
+  bool placed;
 };
-template <typename Table, typename Index>
-constexpr Placed<Index> placed(size_t seed, size_t most) {
-  Placed<Index> made{seeded<Index>(kSampledWords<Table>, seed), 0};
+template <typename Table, typename Index, bool kMayBeShort>
+constexpr Placed<Index> placed(size_t seed) {
+  constexpr size_t kRows = rows_of<Table>;
+  Placed<Index> made{seeded<Index>(kChosenWords<Table>, seed), false};
+  const uint64_t multiplier = made.index.coefficients[Index::kMultiplierAt];
+  uint64_t sum[kRows] = {};
+  for (size_t row = 0; row < kRows; ++row) {
+    sum[row] = made.index.template key_sum<ConstantLoad, kMayBeShort>(
+        Table::rows[row].dev_name, kLengths<Table>.of[row], made.index.coefficients);
+  }
   bool taken[Index::kSlotCount] = {};
-  for (size_t row = 0; row < rows_of<Table> && made.away <= most; ++row) {
-    size_t slot = home_of_row<Table>(made.index, row);
-    for (; taken[slot]; slot = (slot + 1) % Index::kSlotCount, ++made.away) {
-      made.index.slots[slot] |= kRunGoesOn;
+  if constexpr (Index::kBucketCount == 1) {
+    size_t rows[kRows] = {};
+    for (size_t row = 0; row < kRows; ++row) rows[row] = row;
+    made.placed = put_bucket(made.index, taken, sum, rows, kRows, multiplier);
+  } else {
+    // The rows of bucket b are members[first[b]] to members[first[b + 1] - 1].
+    size_t bucket[kRows] = {};
+    size_t first[Index::kBucketCount + 1] = {};
+    for (size_t row = 0; row < kRows; ++row) {
+      bucket[row] = Index::template top_bits<Index::kBucketBits>(sum[row], multiplier);
+      ++first[bucket[row] + 1];
     }
-    taken[slot] = true;
-    made.index.slots[slot] = static_cast<uint16_t>(row * sizeof(vesk_mapper_entry));
+    size_t largest = 0;
+    for (size_t b = 0; b < Index::kBucketCount; ++b) {
+      largest = first[b + 1] > largest ? first[b + 1] : largest;
+      first[b + 1] += first[b];
+    }
+    size_t members[kRows] = {};
+    size_t filled[Index::kBucketCount] = {};
+    for (size_t row = 0; row < kRows; ++row) {
+      members[first[bucket[row]] + filled[bucket[row]]++] = row;
+    }
+    // The largest buckets first, while most slots are free.
+    for (size_t size = largest; size > 0; --size) {
+      for (size_t b = 0; b < Index::kBucketCount; ++b) {
+        if (filled[b] != size) continue;
+        size_t candidate = 0;
+        while (!put_bucket(made.index, taken, sum, members + first[b], size,
+                           candidate_multiplier(seed, candidate))) {
+          if (++candidate == kCandidateMultipliers) return made;
+        }
+        made.index.multipliers[b] = candidate_multiplier(seed, candidate);
+      }
+    }
+    made.placed = true;
   }
   return made;
 }
 
-struct SeedFound {
-  size_t seed;
-  size_t away;
-};
-
-// The first seed from kSeed on that leaves every row at home, else the one that leaves them
-// nearest, each in a constant evaluation of its own; past 4n, runs would cost quadratic time. Of
-// 32 seeds, about e^(-n(n-1)/2m) leave n rows in m slots at home: 4 where none likely does.
-template <typename Table, typename Index, size_t kSeed = 0>
-constexpr SeedFound best_seed() {
-  constexpr size_t kRows = rows_of<Table>;
-  constexpr size_t kTries = kRows * (kRows - 1) <= 8 * Index::kSlotCount ? 32 : 4;
-  constexpr SeedFound kHere{kSeed, placed<Table, Index>(kSeed, 4 * kRows).away};
-  if constexpr (kHere.away == 0 || kSeed + 1 == kTries) {
-    return kHere;
+// The first seed from kSeed on, below kSeeds, that places every row, or kSeeds. Each seed is
+// tried in a constant evaluation of its own, with a step budget of its own: one evaluation for
+// every seed could run out of steps where many seeds are tried.
+template <typename Table, typename Index, bool kMayBeShort, size_t kSeeds, size_t kSeed = 0>
+constexpr size_t first_seed() {
+  if constexpr (kSeed == kSeeds) {
+    return kSeeds;
+  } else if constexpr (placed<Table, Index, kMayBeShort>(kSeed).placed) {
+    return kSeed;
   } else {
-    constexpr SeedFound kLater = best_seed<Table, Index, kSeed + 1>();
-    return kLater.away < kHere.away ? kLater : kHere;
+    return first_seed<Table, Index, kMayBeShort, kSeeds, kSeed + 1>();
   }
 }
 
@@ -279,21 +362,50 @@ struct Searched<false, Table> {
   using Type = UnreadTable;
 };
 
-// The proof, through the lookup's own key and hash: every slot holds a row, and each row is
-// found from its home slot before its run ends.
-template <typename Table, typename Index>
-constexpr bool every_row_found_from_its_home(const Index& index) {
+// The index of n rows and its seed. Without buckets where a seed is likely to leave n rows in
+// m slots with homes of their own: of 32 seeds, about e^(-n(n-1)/2m) each. Otherwise, and where
+// none of those does, with about two rows a bucket, which a seed places with a probability of
+// about e^(-1/4): of 64 seeds, one does unless the names were chosen against dozens of them.
+inline constexpr size_t kSeedsWithoutBuckets = 32;
+inline constexpr size_t kSeedsWithBuckets = 64;
+template <typename Table, bool kMayBeShort, typename WithoutBuckets, bool kTriesWithout>
+struct SeedWithoutBuckets {
+  static constexpr size_t kSeed = kSeedsWithoutBuckets;
+};
+template <typename Table, bool kMayBeShort, typename WithoutBuckets>
+struct SeedWithoutBuckets<Table, kMayBeShort, WithoutBuckets, true> {
+  static constexpr size_t kSeed =
+      first_seed<Table, WithoutBuckets, kMayBeShort, kSeedsWithoutBuckets>();
+};
+template <bool kFound, typename Table, bool kMayBeShort, typename WithoutBuckets,
+          typename WithBuckets, size_t kSeedWithout>
+struct SeedFound {
+  using Index = WithoutBuckets;
+  static constexpr size_t kSeed = kSeedWithout;
+  static constexpr bool kPlaced = true;
+};
+template <typename Table, bool kMayBeShort, typename WithoutBuckets, typename WithBuckets,
+          size_t kSeedWithout>
+struct SeedFound<false, Table, kMayBeShort, WithoutBuckets, WithBuckets, kSeedWithout> {
+  using Index = WithBuckets;
+  static constexpr size_t kSeed = first_seed<Table, Index, kMayBeShort, kSeedsWithBuckets>();
+  static constexpr bool kPlaced = kSeed < kSeedsWithBuckets;
+};
+
+// The proof, through the lookup's own hash and home: every slot holds a row, and every row sits
+// in its home slot, where a lookup of its name compares it.
+template <typename Table, bool kMayBeShort, typename Index>
+constexpr bool every_row_at_its_home(const Index& index) {
   constexpr size_t kRowBytes = sizeof(vesk_mapper_entry);
   for (size_t slot = 0; slot < Index::kSlotCount; ++slot) {
-    const size_t offset = index.slots[slot] & ~size_t{kRunGoesOn};
-    if (offset % kRowBytes != 0 || offset / kRowBytes >= rows_of<Table>) return false;
+    if (index.slots[slot] % kRowBytes != 0 || index.slots[slot] / kRowBytes >= rows_of<Table>) {
+      return false;
+    }
   }
   for (size_t row = 0; row < rows_of<Table>; ++row) {
-    size_t slot = home_of_row<Table>(index, row);
-    for (size_t tried = 0; index.slots[slot] / 2 != row * kRowBytes / 2; ++tried) {
-      if ((index.slots[slot] & kRunGoesOn) == 0 || tried == Index::kSlotCount) return false;
-      slot = (slot + 1) % Index::kSlotCount;
-    }
+    const size_t home = index.template home_of<ConstantLoad, kMayBeShort>(
+        Table::rows[row].dev_name, kLengths<Table>.of[row], index.coefficients);
+    if (index.slots[home] != row * kRowBytes) return false;
   }
   return true;
 }
@@ -304,17 +416,40 @@ constexpr bool every_row_found_from_its_home(const Index& index) {
 template <typename Table>
 struct IndexFor {
   static constexpr bool kKeepsTheRules = table_rules::keeps_the_rules<Table>();
-  using Rows = typename index_search::Searched<kKeepsTheRules, Table>::Type;
-  static constexpr size_t kShortest = index_search::kLengths<Rows>.shortest;
-  static constexpr size_t kLongest = index_search::kLengths<Rows>.longest;
-  static constexpr index_search::Sampled kSampled = index_search::kSampledWords<Rows>;
-  // Four slots a row or more: few rows share a home.
-  using Index = NameIndex<kSampled.count, 2 + bits_for(rows_of<Rows>)>;
-  static constexpr index_search::SeedFound kSeed = index_search::best_seed<Rows, Index, 0>();
-  static constexpr Index kIndex = index_search::placed<Rows, Index>(kSeed.seed, ~size_t{0}).index;
+  using Searched = typename index_search::Searched<kKeepsTheRules, Table>::Type;
+  static constexpr size_t kRowCount = rows_of<Searched>;
+  static constexpr size_t kShortest = index_search::kLengths<Searched>.shortest;
+  static constexpr size_t kLongest = index_search::kLengths<Searched>.longest;
+  // The words that a comparison reads, and whether a name may be shorter than a word and so be
+  // read as two halves.
+  static constexpr size_t kWords = (kLongest + kWord) / kWord;
+  static constexpr bool kMayBeShort = kShortest + 1 < kWord;
+  static constexpr index_search::ChosenWords kChosenWords = index_search::kChosenWords<Searched>;
 
-  static_assert(index_search::every_row_found_from_its_home<Rows>(kIndex),
-                "every name is found from the slot it hashes to");
+  // Four slots a row or more, and two to four rows a bucket where there are buckets.
+  static constexpr unsigned kSlotBits = 2 + bits_for(kRowCount);
+  static constexpr unsigned kBucketBits = kSlotBits > 4 ? kSlotBits - 4 : 0;
+  static constexpr bool kTriesWithoutBuckets =
+      kRowCount * (kRowCount - 1) <= 8 * (size_t{1} << kSlotBits);
+  using WithoutBuckets = NameIndex<kChosenWords.count, kSlotBits, 0>;
+  using WithBuckets = NameIndex<kChosenWords.count, kSlotBits, kBucketBits>;
+  static constexpr size_t kSeedWithoutBuckets =
+      index_search::SeedWithoutBuckets<Searched, kMayBeShort, WithoutBuckets,
+                                       kTriesWithoutBuckets>::kSeed;
+  using Found = index_search::SeedFound <
+                kSeedWithoutBuckets<index_search::kSeedsWithoutBuckets, Searched, kMayBeShort,
+                                    WithoutBuckets, WithBuckets, kSeedWithoutBuckets>;
+  using Index = typename Found::Index;
+  static constexpr size_t kSeed = Found::kSeed;
+  static_assert(Found::kPlaced,
+                "no seed tried gives every name a slot of its own: the names were chosen against "
+                "the search's seeds; rename a row");
+  static constexpr Index kIndex =
+      index_search::placed<Searched, Index, kMayBeShort>(Found::kPlaced ? kSeed : 0).index;
+
+  static_assert(!Found::kPlaced ||
+                    index_search::every_row_at_its_home<Searched, kMayBeShort>(kIndex),
+                "every name is found in the slot it hashes to");
 };
 
 }  // namespace vesk_mapper

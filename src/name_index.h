@@ -1,6 +1,37 @@
 // SPDX-License-Identifier: Apache-2.0
-// The lookup by name: a few words of the name hash to the slot of the one row it can be, and one
-// comparison nearly always decides. The compiler finds each table's index (index_search.h).
+// The lookup by name, and the index that it reads. The compiler builds each table's index and
+// proves it (index_search.h); what runs at every call is this file.
+//
+// The index of a table of n rows is a perfect hash of the table's names:
+//
+//   struct NameIndex {
+//     uint64_t coefficients[k + 2];  // NH's, for the last word and each chosen word; then
+//                                    // multiply-shift's multiplier, odd
+//     uint8_t chosen[k];             // the byte offsets of the chosen words
+//     uint64_t multipliers[b];       // one a bucket, odd, where the index has buckets
+//     uint16_t slots[m];             // m >= 4n, a power of two: each holds a row's byte offset
+//   };
+//
+// A name's key is what the index reads of it: its last word, the eight bytes that end with its
+// terminator, with the name's length folded into the terminator's byte; and its chosen words, the
+// words at the offsets that the search chose for the table (each clamped to the last word's
+// offset in a shorter name). A name shorter than a word is read as two overlapping halves
+// instead. The chosen words distinguish every two rows, so no two rows share a key.
+//
+// The key's hash is NH over the words' 32-bit halves, one 32x32->64 multiply a word, which sums
+// them to 64 bits, then multiply-shift, which takes the top bits of the sum times an odd
+// multiplier. A table of few rows has one bucket, and the top bits of its multiplier's product
+// are the name's home. Otherwise they are the name's bucket, and the top bits of the sum times
+// the bucket's own multiplier are its home. The search picks a seed, which gives the
+// coefficients, and a multiplier for each bucket, under which every row's home is a slot that no
+// other row's is: each row sits alone in its home slot. So there is no probing, and a lookup
+// compares the caller's name with exactly one row. A slot that is no row's home holds row 0's
+// offset; the comparison turns away a name that lands there.
+//
+// The lookup's steps: (1) the name's length, read no further than the longest name and one
+// byte, turns away a name too short or too long, and its last byte one that ends in no 'x';
+// (2) the key gives the name's home; (3) one comparison of the whole name, terminator included,
+// with the row that the home slot holds.
 #ifndef VESKMAPPER_SRC_NAME_INDEX_H_
 #define VESKMAPPER_SRC_NAME_INDEX_H_
 
@@ -23,26 +54,30 @@ inline __attribute__((always_inline)) Word load(const char* bytes) {
   memcpy(&loaded, bytes, sizeof loaded);
   return loaded;
 }
+
+// The key's loads at run time. The search runs the same hash with loads that the compiler can
+// evaluate (index_search::ConstantLoad).
 struct RuntimeLoad {
-  static uint32_t half(const char* bytes) { return load<uint32_t>(bytes); }
+  static uint32_t load32(const char* bytes) { return load<uint32_t>(bytes); }
 };
 
 // One NH term: one 32x32->64 multiply on 32-bit and 64-bit Arm alike.
-constexpr uint64_t nh_term(uint32_t low, uint32_t high, uint64_t key) {
-  return uint64_t{static_cast<uint32_t>(low + key)} * static_cast<uint32_t>(high + (key >> 32));
+constexpr uint64_t nh_term(uint32_t low, uint32_t high, uint64_t coefficient) {
+  return uint64_t{static_cast<uint32_t>(low + coefficient)} *
+         static_cast<uint32_t>(high + (coefficient >> 32));
 }
 
-// The NH terms of sampled words 0 to kWords - 1, each read at its offset or, past that, at
-// last. Written out word by word: no compiler at -O2 unrolls the loop.
-template <size_t kWords, typename Load>
-constexpr uint64_t sampled_terms(const char* name, size_t last, const uint8_t* sampled,
-                                 const uint64_t* coefficients) {
-  if constexpr (kWords == 0) {
+// The NH terms of chosen words 0 to kChosen - 1, each read at its offset or, past that, at
+// last. Written out word by word, since no compiler at -O2 unrolls the loop.
+template <size_t kChosen, typename Load>
+constexpr uint64_t chosen_terms(const char* name, size_t last, const uint8_t* chosen,
+                                const uint64_t* coefficients) {
+  if constexpr (kChosen == 0) {
     return 0;
   } else {
-    const size_t at = sampled[kWords - 1] < last ? sampled[kWords - 1] : last;
-    return sampled_terms<kWords - 1, Load>(name, last, sampled, coefficients) +
-           nh_term(Load::half(name + at), Load::half(name + at + 4), coefficients[kWords - 1]);
+    const size_t at = chosen[kChosen - 1] < last ? chosen[kChosen - 1] : last;
+    return chosen_terms<kChosen - 1, Load>(name, last, chosen, coefficients) +
+           nh_term(Load::load32(name + at), Load::load32(name + at + 4), coefficients[kChosen - 1]);
   }
 }
 
@@ -52,99 +87,92 @@ constexpr unsigned bits_for(size_t n) {
   return bits;
 }
 
-// A slot: a row's byte offset, and in the low bit whether its run goes on into the next slot.
-inline constexpr uint16_t kRunGoesOn = 1;
-static_assert(sizeof(vesk_mapper_entry) % 2 == 0, "a row's offset leaves the low bit free");
-
-// A name's key: its last word, ending at the terminator, with the length in the terminator's
-// byte, and the words at the sampled offsets (at the last word's, past it); a name shorter than a
-// word, as two halves. So nothing outside the name is read, and names of different lengths never
-// share a key. A slot that no run reaches holds any row: the comparison turns away the rest.
-template <size_t kSampled, unsigned kSlotBits>
+// The index of the file's opening comment, for kChosen chosen words, 2^kSlots slots and
+// 2^kBuckets buckets. With no bucket bits it has one bucket, whose multiplier is the
+// coefficients' last, and stores no multiplier of its own.
+template <size_t kChosen, unsigned kSlots, unsigned kBuckets>
 struct NameIndex {
+  static constexpr unsigned kSlotBits = kSlots;
+  static constexpr unsigned kBucketBits = kBuckets;
   static constexpr size_t kSlotCount = size_t{1} << kSlotBits;
-  static constexpr size_t kMultiplier = kSampled + 1;
+  static constexpr size_t kBucketCount = size_t{1} << kBucketBits;
+  // Where in coefficients the multiplier that picks a bucket, or the slot where there is one
+  // bucket, is.
+  static constexpr size_t kMultiplierAt = kChosen + 1;
 
-  // NH's for the last word, then for each sampled word; then multiply-shift's, odd.
-  uint64_t coefficients[kSampled + 2];
-  uint8_t sampled[kSampled + 1];  // the sampled words' offsets; the last entry is unused
-  uint16_t slots[kSlotCount];     // a row's byte offset, and kRunGoesOn
+  uint64_t coefficients[kChosen + 2];
+  uint8_t chosen[kChosen + 1];  // the last entry is unused: C++ has no empty arrays
+  uint64_t multipliers[kBucketBits == 0 ? 1 : kBucketCount];  // unused with one bucket
+  uint16_t slots[kSlotCount];
 
-  // The home slot of a name of this length, through coefficients, this index's own.
+  // The NH sum of the key's words, through coefficients, which are this index's own.
   template <typename Load, bool kMayBeShort>
-  constexpr size_t home_of(const char* name, size_t length, const uint64_t* coefficients) const {
+  constexpr uint64_t key_sum(const char* name, size_t length, const uint64_t* coefficients) const {
     const size_t size = length + 1;
     const uint32_t length_byte = static_cast<uint32_t>(length) << 24;
     // The last four bytes, with the length in the terminator's byte, end every key.
-    const uint32_t second = Load::half(name + size - 4) | length_byte;
-    uint64_t sum = 0;
-    if (kMayBeShort && size < kWord) {
-      sum = nh_term(Load::half(name), second, coefficients[0]);
+    const uint32_t second = Load::load32(name + size - 4) | length_byte;
+    if (kMayBeShort && size < kWord) return nh_term(Load::load32(name), second, coefficients[0]);
+    const size_t last = size - kWord;
+    return nh_term(Load::load32(name + last), second, coefficients[0]) +
+           chosen_terms<kChosen, Load>(name, last, chosen, coefficients + 1);
+  }
+  // Multiply-shift: the top bits of the product, a slot or a bucket.
+  template <unsigned kBits>
+  static constexpr size_t top_bits(uint64_t sum, uint64_t multiplier) {
+    return static_cast<size_t>((sum * multiplier) >> (64 - kBits));
+  }
+
+  // The name's home slot. The compiler runs this same function over every row to prove the
+  // index, and the lookup runs it at every call.
+  template <typename Load, bool kMayBeShort>
+  constexpr size_t home_of(const char* name, size_t length, const uint64_t* coefficients) const {
+    const uint64_t sum = key_sum<Load, kMayBeShort>(name, length, coefficients);
+    if constexpr (kBucketBits == 0) {
+      return top_bits<kSlotBits>(sum, coefficients[kMultiplierAt]);
     } else {
-      const size_t last = size - kWord;
-      sum = nh_term(Load::half(name + last), second, coefficients[0]) +
-            sampled_terms<kSampled, Load>(name, last, sampled, coefficients + 1);
+      const size_t bucket = top_bits<kBucketBits>(sum, coefficients[kMultiplierAt]);
+      return top_bits<kSlotBits>(sum, multipliers[bucket]);
     }
-    return static_cast<size_t>((sum * coefficients[kMultiplier]) >> (64 - kSlotBits));
   }
 };
 
-// Whether the words of a and b at kAt, kAt + 8 and on, before last and kEnd, are equal, read
-// one by one up to the first that differs: on every target, fewer instructions than reading
-// them all and, measured, no more time where misses differ at varying words.
+// Whether any of the words of a and b at kAt, kAt + 8 and on, before kEnd, each clamped to last,
+// differ: the differences of all of them, folded together. No branch depends on where a name
+// differs or how long it is: a caller's names come in no order that a predictor could learn.
 template <size_t kAt, size_t kEnd>
-inline __attribute__((always_inline)) bool words_equal(const char* a, const char* b, size_t last) {
+inline __attribute__((always_inline)) uint64_t words_differ(const char* a, const char* b,
+                                                            size_t last) {
   if constexpr (kAt >= kEnd) {
-    return true;
+    return 0;
   } else {
-    if (kAt >= last) return true;
-    return load<uint64_t>(a + kAt) == load<uint64_t>(b + kAt) &&
-           words_equal<kAt + kWord, kEnd>(a, b, last);
+    const size_t at = kAt < last ? kAt : last;
+    return (load<uint64_t>(a + at) ^ load<uint64_t>(b + at)) |
+           words_differ<kAt + kWord, kEnd>(a, b, last);
   }
 }
 
 // Whether the first size bytes (four or more, at most kWords words) of a and b are equal, read
-// so that nothing outside them is: the last word, ending at size, then the words before it.
+// so that nothing outside them is: the last word, ending at size, and the words before it.
 template <size_t kWords, bool kMayBeShort>
 inline __attribute__((always_inline)) bool equal_bytes(const char* a, const char* b, size_t size) {
   if (kMayBeShort && size < kWord) {
-    return RuntimeLoad::half(a) == RuntimeLoad::half(b) &&
-           RuntimeLoad::half(a + size - 4) == RuntimeLoad::half(b + size - 4);
+    return ((RuntimeLoad::load32(a) ^ RuntimeLoad::load32(b)) |
+            (RuntimeLoad::load32(a + size - 4) ^ RuntimeLoad::load32(b + size - 4))) == 0;
   }
-  // The last word holds the terminator: most misses differ there already.
   const size_t last = size - kWord;
-  if (load<uint64_t>(a + last) != load<uint64_t>(b + last)) return false;
-  return words_equal<0, (kWords - 1) * kWord>(a, b, last);
-}
-
-template <typename Facts>
-inline __attribute__((always_inline)) const vesk_mapper_entry* row_in_slot(const char* rows,
-                                                                           size_t slot) {
-  // NOLINTNEXTLINE(*-reinterpret-cast): the slot holds the row's byte offset
-  return reinterpret_cast<const vesk_mapper_entry*>(
-      rows + (Facts::kIndex.slots[slot] & ~static_cast<size_t>(kRunGoesOn)));
-}
-
-// The rest of a run, reached only where rows hashed near each other: out of the hot path.
-template <typename Facts, size_t kWords, bool kMayBeShort>
-__attribute__((noinline)) const vesk_mapper_entry* find_in_run(const char* name, size_t length,
-                                                               const char* rows, size_t slot) {
-  constexpr size_t kSlots = Facts::Index::kSlotCount;
-  do {
-    slot = (slot + 1) % kSlots;
-    const vesk_mapper_entry* entry = row_in_slot<Facts>(rows, slot);
-    if (equal_bytes<kWords, kMayBeShort>(name, entry->dev_name, length + 1)) return entry;
-  } while ((Facts::kIndex.slots[slot] & kRunGoesOn) != 0);
-  return nullptr;
+  return ((load<uint64_t>(a + last) ^ load<uint64_t>(b + last)) |
+          words_differ<0, (kWords - 1) * kWord>(a, b, last)) == 0;
 }
 
 // The row of Table named name, or nullptr, through Facts (IndexFor). Reads at most the longest
-// name and the byte after it, and nothing past name's terminator.
+// name and the byte after it, and nothing past name's terminator; compares one row.
 template <typename Table, typename Facts>
 inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const char* name) {
   // A name shorter than the shortest is unknown, and never read as a key, which needs four bytes.
-  // Each target has the form measured better: on Arm, the byte after the longest length read
-  // apart (glibc's strnlen reads no second block) and the coefficients loaded, in one ldp.
+  // Each target has the form that took fewer instructions under qemu with glibc's strnlen, or
+  // less time on x86-64: on Arm, the byte after the longest length read apart (glibc's strnlen
+  // then reads no second block) and the coefficients loaded in one ldp.
   const uint64_t* coefficients = Facts::kIndex.coefficients;
 #if defined(__arm__) || defined(__aarch64__)
   const size_t length = strnlen(name, Facts::kLongest);
@@ -155,19 +183,17 @@ inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const 
   const size_t length = strnlen(name, Facts::kLongest + 1);
   if (length < Facts::kShortest || length > Facts::kLongest) return nullptr;
 #endif
-  constexpr bool kMayBeShort = Facts::kShortest + 1 < kWord;
-  constexpr size_t kWords = (Facts::kLongest + kWord) / kWord;
   // Every table name ends in "_rx" or "_tx". The load is the hash's own.
-  if ((RuntimeLoad::half(name + length - 3) >> 16 & 0xff) != 'x') return nullptr;
-  const size_t slot =
-      Facts::kIndex.template home_of<RuntimeLoad, kMayBeShort>(name, length, coefficients);
-  const char* const rows =
-      reinterpret_cast<const char*>(Table::rows);  // NOLINT(*-reinterpret-cast)
-  // Comparing the terminator too makes each comparison a whole-name match.
-  const vesk_mapper_entry* entry = row_in_slot<Facts>(rows, slot);
-  if (equal_bytes<kWords, kMayBeShort>(name, entry->dev_name, length + 1)) return entry;
-  if ((Facts::kIndex.slots[slot] & kRunGoesOn) == 0) return nullptr;
-  return find_in_run<Facts, kWords, kMayBeShort>(name, length, rows, slot);
+  if ((RuntimeLoad::load32(name + length - 3) >> 16 & 0xff) != 'x') return nullptr;
+  const size_t home =
+      Facts::kIndex.template home_of<RuntimeLoad, Facts::kMayBeShort>(name, length, coefficients);
+  // NOLINTNEXTLINE(*-reinterpret-cast): the slot holds the row's byte offset in the table
+  const auto* entry = reinterpret_cast<const vesk_mapper_entry*>(
+      reinterpret_cast<const char*>(Table::rows) + Facts::kIndex.slots[home]);
+  // Comparing the terminator too makes the comparison a whole-name match.
+  return equal_bytes<Facts::kWords, Facts::kMayBeShort>(name, entry->dev_name, length + 1)
+             ? entry
+             : nullptr;
 }
 
 }  // namespace vesk_mapper

@@ -4,7 +4,8 @@
 // differ only inside, the shipped table with variant pairs appended as integrators write them,
 // names shorter than a word, names picked to break a hash of words, and names that no one word
 // besides the last tells apart. Then what the search picks for each, a family of a thousand
-// generated tables, and the proofs, shown rejecting wrong indexes.
+// generated tables, names read against guard pages, and the proof, shown rejecting wrong
+// indexes.
 #include "name_index.h"
 
 #include <algorithm>
@@ -72,26 +73,37 @@ static_assert(IndexFor<LengthsRisingByOne>::kShortest == 4);
 static_assert(IndexFor<ShortestLast>::kShortest == 4);
 static_assert(IndexFor<ShortestLast>::kLongest == 6);
 
+// The edge between the two ways of reading a name, with chosen words: the shortest name of seven
+// characters, the most read as two halves, and two names of one length and one last word.
+inline constexpr vesk_mapper_entry kSevenWithChosenWords[] = {
+    {"hdmi_rx", 1}, {"line_tx", 2}, {"speaker_left_rx", 3}, {"handset_left_rx", 4}};
+struct SevenWithChosenWords {
+  static constexpr const auto& rows = kSevenWithChosenWords;
+};
+static_assert(IndexFor<SevenWithChosenWords>::kShortest == 7);
+static_assert(!IndexFor<SevenWithChosenWords>::kMayBeShort);
+static_assert(IndexFor<ShortestSeven>::kMayBeShort == false);
+static_assert(IndexFor<SevenWithChosenWords>::kChosenWords.count == 1);
+
 // The words each key reads besides the last: one where one word tells the rows apart, and the
 // words that cover the first differences where none does, up to every word of the name.
-static_assert(IndexFor<ShippedRows>::kSampled.count == 1);
-static_assert(IndexFor<ShippedRows>::kSampled.offsets[0] == 2);
+static_assert(IndexFor<ShippedRows>::kChosenWords.count == 1);
+static_assert(IndexFor<ShippedRows>::kChosenWords.offsets[0] == 2);
 // One word where the covering takes two, though some neighbours differ only outside that word:
-// their last words part them.
-static_assert(IndexFor<Generated256>::kSampled.count == 1);
-static_assert(IndexFor<InnerDifferences>::kSampled.count == 1);
-static_assert(IndexFor<TopByteDifferences>::kSampled.count == 2);
-static_assert(IndexFor<TopByteDifferences>::kSampled.offsets[0] == 39);
-static_assert(IndexFor<TopByteDifferences>::kSampled.offsets[1] == 47);
-static_assert(IndexFor<EveryWord>::kSampled.count == index_search::kMostSampled);
-static_assert(IndexFor<ShippedThenEightPairs>::kSampled.count > 1);
+// their last words tell them apart.
+static_assert(IndexFor<Generated256>::kChosenWords.count == 1);
+static_assert(IndexFor<InnerDifferences>::kChosenWords.count == 1);
+static_assert(IndexFor<TopByteDifferences>::kChosenWords.count == 2);
+static_assert(IndexFor<TopByteDifferences>::kChosenWords.offsets[0] == 39);
+static_assert(IndexFor<TopByteDifferences>::kChosenWords.offsets[1] == 47);
+static_assert(IndexFor<EveryWord>::kChosenWords.count == index_search::kMostChosen);
+static_assert(IndexFor<ShippedThenEightPairs>::kChosenWords.count > 1);
 
-// Every row at home in the shipped rows; rows past their homes, in runs, one of which wraps
-// round from the last slot to the first, in the generated 256.
-static_assert(IndexFor<ShippedRows>::kSeed.away == 0);
-static_assert(IndexFor<Generated256>::kSeed.away > 0);
-static_assert((IndexFor<Generated256>::kIndex.slots[IndexFor<Generated256>::Index::kSlotCount - 1] &
-               vesk_mapper::kRunGoesOn) != 0);
+// The shipped rows need no bucket, and so the lookup of the shipped table reads no multiplier of
+// a bucket; the generated 256 rows have buckets.
+static_assert(IndexFor<ShippedRows>::Index::kBucketCount == 1);
+static_assert(IndexFor<ShippedTable>::Index::kBucketCount == 1);
+static_assert(IndexFor<Generated256>::Index::kBucketCount > 1);
 
 // The library's lookup over Table, and the comparison that decides it.
 template <typename Table>
@@ -101,7 +113,7 @@ const vesk_mapper_entry* find_entry(const char* name) {
 template <typename Table>
 bool is_name_of_row(const char* name, std::size_t length, std::size_t row) {
   using Facts = IndexFor<Table>;
-  return vesk_mapper::equal_bytes<(Facts::kLongest + 8) / 8, (Facts::kShortest + 1 < 8)>(
+  return vesk_mapper::equal_bytes<Facts::kWords, Facts::kMayBeShort>(
       name, Table::rows[row].dev_name, length + 1);
 }
 
@@ -129,6 +141,7 @@ std::vector<IndexedTable> tables() {
           indexed<InnerDifferences>("SameLengthInnerDifferences"),
           indexed<ShortNames>("ShortNames"),
           indexed<ShortestSeven>("ShortestSeven"),
+          indexed<SevenWithChosenWords>("SevenWithChosenWords"),
           indexed<LengthsRisingByOne>("LengthsRisingByOne"),
           indexed<TopBitNames>("TopBitNames"),
           indexed<ShippedThenTopBitNames>("ShippedThenTopBitNames"),
@@ -191,48 +204,49 @@ VESKMAPPER_INSTANTIATE_TEST_SUITE_P(Tables, Indexed, ::testing::ValuesIn(tables(
                                       return info.param.label;
                                     });
 
-// How much of a name the index code reads over tables with names shorter than a word, which the
-// shipped table has not: a short name is read as two halves, a longer one a word at a time, the
-// last word ending at the terminator. Neither may start before the name or end past its
-// terminator. ShortestSeven's shortest name is the longest read as two halves.
-template <typename Table>
-std::vector<std::string> names_and_prefixes() {
-  std::vector<std::string> names;
-  for (const auto& entry : Table::rows) names.emplace_back(entry.dev_name);
-  return prefixes_of(names, true);
+// How much of a name the index code reads, over every table above: each name and each of its
+// prefixes, the shorter than the table's shortest name among them, placed against a page that
+// no one may read. A name shorter than a word is read as two halves, a longer one a word at a
+// time, the last word ending at the terminator; neither may start before the name or end past
+// its terminator, whichever way a length sends the name.
+template <typename Guard>
+class GuardedIndexed : public Guard, public ::testing::WithParamInterface<IndexedTable> {
+ protected:
+  // Every name and prefix, placed by place_terminated, answered by its own row or by none.
+  template <typename Place>
+  void expect_answered(const Place& place_terminated) {
+    const IndexedTable& table = GetParam();
+    std::map<std::string, const vesk_mapper_entry*> rows;
+    std::vector<std::string> names;
+    for (std::size_t row = 0; row < table.row_count; ++row) {
+      rows[table.rows[row].dev_name] = &table.rows[row];
+      names.emplace_back(table.rows[row].dev_name);
+    }
+    for (const std::string& text : prefixes_of(names, true)) {
+      const auto row = rows.find(text);
+      ASSERT_EQ(table.find(place_terminated(text)), row == rows.end() ? nullptr : row->second)
+          << text;
+    }
+  }
+};
+using IndexedAfterAGuardPage = GuardedIndexed<AfterAGuardPage>;
+using IndexedBeforeAGuardPage = GuardedIndexed<BeforeAGuardPage>;
+
+TEST_P(IndexedAfterAGuardPage, NamesAndTheirPrefixesAreReadNoEarlierThanTheirStart) {
+  expect_answered([this](const std::string& text) { return place(text); });
 }
 
-template <typename Table>
-void expect_found_or_not(const std::string& text, const char* placed) {
-  const vesk_mapper_entry* row = nullptr;
-  for (const auto& entry : Table::rows) {
-    if (text == entry.dev_name) row = &entry;
-  }
-  EXPECT_EQ(find_entry<Table>(placed), row) << text;
+TEST_P(IndexedBeforeAGuardPage, NamesAndTheirPrefixesAreReadNoFurtherThanTheirEnd) {
+  expect_answered([this](const std::string& text) { return place(text + '\0'); });
 }
 
-// The tables with names shorter than a word, each name and prefix placed, terminated, by
-// place_terminated.
-template <typename Place>
-void expect_short_tables_answered(const Place& place_terminated) {
-  for (const std::string& text : names_and_prefixes<ShortNames>()) {
-    expect_found_or_not<ShortNames>(text, place_terminated(text));
-  }
-  for (const std::string& text : names_and_prefixes<LengthsRisingByOne>()) {
-    expect_found_or_not<LengthsRisingByOne>(text, place_terminated(text));
-  }
-  for (const std::string& text : names_and_prefixes<ShortestSeven>()) {
-    expect_found_or_not<ShortestSeven>(text, place_terminated(text));
-  }
-}
-
-TEST_F(AfterAGuardPage, ShortNamesAndTheirPrefixesAreReadNoEarlierThanTheirStart) {
-  expect_short_tables_answered([this](const std::string& text) { return place(text); });
-}
-
-TEST_F(BeforeAGuardPage, ShortNamesAndTheirPrefixesAreReadNoFurtherThanTheirEnd) {
-  expect_short_tables_answered([this](const std::string& text) { return place(text + '\0'); });
-}
+const auto table_label = [](const ::testing::TestParamInfo<IndexedTable>& info) {
+  return info.param.label;
+};
+VESKMAPPER_INSTANTIATE_TEST_SUITE_P(Tables, IndexedAfterAGuardPage, ::testing::ValuesIn(tables()),
+                                    table_label);
+VESKMAPPER_INSTANTIATE_TEST_SUITE_P(Tables, IndexedBeforeAGuardPage, ::testing::ValuesIn(tables()),
+                                    table_label);
 
 // Pairs of keys picked to defeat a hash: differences only in the top bits of words, in the same
 // and in opposite directions; words or halves swapped; names of different lengths whose words,
@@ -247,11 +261,11 @@ TEST(NameHash, TheSearchesOwnSeedsPartEveryHardPair) {
     name[47] = byte47;
     return name;
   };
-  // Each pair with the offset of the word that tells its two names apart.
+  // Each pair with the offset of the chosen word that tells its two names apart.
   struct HardPair {
     std::string a;
     std::string b;
-    std::uint8_t sampled;
+    std::uint8_t chosen;
   };
   const HardPair pairs[] = {
       {"speaker3_stereo3_left_rx", "speakers_stereos_left_rx", 0},  // the same direction
@@ -272,13 +286,13 @@ TEST(NameHash, TheSearchesOwnSeedsPartEveryHardPair) {
       {"b_rx", "c_rx", 0},
   };
   constexpr std::size_t kSeeds = 4096;
-  using Index = vesk_mapper::NameIndex<1, 8>;
+  using Index = vesk_mapper::NameIndex<1, 8, 0>;
   constexpr std::size_t kSlots = Index::kSlotCount;
   using Load = index_search::ConstantLoad;
   for (const HardPair& pair : pairs) {
     std::size_t same_slot = 0;
     for (std::size_t seed = 0; seed < kSeeds; ++seed) {
-      const Index index = index_search::seeded<Index>({1, {pair.sampled}}, seed);
+      const Index index = index_search::seeded<Index>({1, {pair.chosen}}, seed);
       const std::size_t home_a =
           index.home_of<Load, true>(pair.a.c_str(), pair.a.size(), index.coefficients);
       const std::size_t home_b =
@@ -290,34 +304,34 @@ TEST(NameHash, TheSearchesOwnSeedsPartEveryHardPair) {
   }
 }
 
-// What the lookup's key reads of a name, from the words the search picked: the last word with
-// the length, and each sampled word, clamped to the last; a name shorter than a word whole.
-std::string key_read(const std::string& name, const index_search::Sampled& sampled) {
+// What the lookup's key reads of a name, from the words the search chose: the last word with
+// the length, and each chosen word, clamped to the last; a name shorter than a word whole.
+std::string key_read(const std::string& name, const index_search::ChosenWords& chosen) {
   std::string key = std::to_string(name.size()) + ':';
   const std::size_t size = name.size() + 1;
   if (size < 8) return key + name;
   const std::size_t last = size - 8;
   key += name.substr(last) + '|';
-  for (std::size_t i = 0; i < sampled.count; ++i) {
-    key += name.substr(std::min<std::size_t>(sampled.offsets[i], last), 8);
+  for (std::size_t i = 0; i < chosen.count; ++i) {
+    key += name.substr(std::min<std::size_t>(chosen.offsets[i], last), 8);
   }
   return key;
 }
 
-// Whether no two rows share the key the lookup reads with sampled: a row would otherwise share
+// Whether no two rows share the key the lookup reads with chosen: a row would otherwise share
 // its home with the other under every seed.
 bool every_key_its_own(const std::vector<vesk_mapper_entry>& rows,
-                       const index_search::Sampled& sampled) {
+                       const index_search::ChosenWords& chosen) {
   std::set<std::string> keys;
   for (const vesk_mapper_entry& row : rows) {
-    if (!keys.insert(key_read(row.dev_name, sampled)).second) return false;
+    if (!keys.insert(key_read(row.dev_name, chosen)).second) return false;
   }
   return true;
 }
 
-// The words the search offers for rows: the covering words, which part every row whatever the
-// names, and fewer words, which its proof must accept exactly where they part every row. The
-// fewest of those that part every row.
+// The words the search offers for rows: the covering words, which distinguish every row whatever
+// the names, and fewer words, which its check must accept exactly where they distinguish every
+// row. The fewest of those that distinguish every row.
 std::size_t expect_words_that_part(const std::vector<vesk_mapper_entry>& rows) {
   constexpr std::size_t kMost = vesk_mapper::table_rules::kMostRows;
   std::vector<std::size_t> lengths;
@@ -326,10 +340,10 @@ std::size_t expect_words_that_part(const std::vector<vesk_mapper_entry>& rows) {
   const index_search::RowsRead read{rows.data(), lengths.data(), rows.size()};
   const auto neighbours = index_search::neighbours_of<kMost>(read);
   EXPECT_TRUE(every_key_its_own(rows, neighbours.covering))
-      << rows.back().dev_name << ": the covering words do not part every row";
-  const index_search::Sampled fewer = index_search::fewer_words(neighbours);
+      << rows.back().dev_name << ": the covering words do not distinguish every row";
+  const index_search::ChosenWords fewer = index_search::fewer_words(neighbours);
   const bool fewer_part = every_key_its_own(rows, fewer);
-  EXPECT_EQ(index_search::words_part_every_row<kMost>(read, fewer), fewer_part)
+  EXPECT_EQ(index_search::words_distinguish_every_row<kMost>(read, fewer), fewer_part)
       << rows.back().dev_name;
   return fewer_part ? std::min(fewer.count, neighbours.covering.count) : neighbours.covering.count;
 }
@@ -351,8 +365,8 @@ bool keeps_the_rules(const std::vector<vesk_mapper_entry>& rows) {
 
 // The shipped table with one to eight variant pairs appended, a thousand times: names of one
 // length that differ in one token anywhere in their middle. Every row gets a key of its own, of
-// three sampled words at most.
-TEST(SampledWords, PartEveryRowOfTheShippedTableWithVariantPairsAppended) {
+// three chosen words at most.
+TEST(ChosenWords, DistinguishEveryRowOfTheShippedTableWithVariantPairsAppended) {
   std::size_t tables_kept = 0;
   std::size_t one_word = 0;
   std::size_t most_words = 0;
@@ -376,10 +390,10 @@ TEST(SampledWords, PartEveryRowOfTheShippedTableWithVariantPairsAppended) {
 
 // Random names of the shipped table's words, up to 256 rows, and tables that share long
 // prefixes and differ only in one byte somewhere: every row a key of its own.
-TEST(SampledWords, PartEveryRowOfRandomTables) {
+TEST(ChosenWords, DistinguishEveryRowOfRandomTables) {
   for (std::uint64_t seed = 0; seed < 200; ++seed) {
     std::vector<vesk_mapper_entry> rows;
-    generated::Draw draw{generated::splitmix64(seed)};
+    generated::Draw draw{index_search::splitmix64(seed)};
     const std::size_t count = 1 + draw(256);
     for (std::size_t n = 0; rows.size() < count && n < 4 * count; ++n) {
       vesk_mapper_entry row = generated::variant_row(seed + 5000, n, n % 2);
@@ -404,17 +418,45 @@ TEST(SampledWords, PartEveryRowOfRandomTables) {
   }
 }
 
-// The proofs reject a wrong index: two rows swapped, every row in one slot, a row left out, a
-// run cut short, a slot that holds no row. Each is a built index, changed.
+// A word at offset o distinguishes two names exactly where they differ at one of bytes o to
+// o + 7 before their last word: each pair of one length and one last word, with the offsets
+// that distinguish it marked, against a plain reading of the names.
+TEST(ChosenWords, MarkExactlyTheOffsetsOfTheWordsThatDistinguishAPair) {
+  const std::string base = std::string(76, 'w') + "_rx";
+  const std::vector<std::vector<std::size_t>> differences = {
+      {0}, {7}, {8}, {9}, {63}, {64}, {70}, {71}, {0, 71}, {5, 40, 64}};
+  for (const std::vector<std::size_t>& at : differences) {
+    std::vector<vesk_mapper_entry> rows(2);
+    std::string other = base;
+    for (std::size_t byte : at) other[byte] = 'a';
+    base.copy(rows[0].dev_name, base.size());
+    other.copy(rows[1].dev_name, other.size());
+    const std::size_t lengths[] = {base.size(), other.size()};
+    const auto found = index_search::neighbours_of<2>({rows.data(), lengths, 2});
+    ASSERT_EQ(found.pairs, 1U);
+    for (std::size_t offset = 0; offset < vesk_mapper::kDevNameSize; ++offset) {
+      bool distinguishes = false;
+      for (std::size_t byte = offset; byte < offset + 8 && byte + 8 < base.size() + 1; ++byte) {
+        distinguishes = distinguishes || base[byte] != other[byte];
+      }
+      EXPECT_EQ((found.distinguished_at[offset][0] & 1) != 0, distinguishes)
+          << "offset " << offset << " of names differing at " << at.front();
+    }
+  }
+}
+
+// The proof rejects a wrong index: two rows swapped, every row in one slot, a row left out, a
+// slot that holds no row, a bucket's multiplier changed. Each is a built index, changed.
 namespace proofs {
 
-using index_search::every_row_found_from_its_home;
+using index_search::every_row_at_its_home;
 using Shipped = IndexFor<ShippedRows>;
 using Wide = IndexFor<Generated256>;
 
 template <typename Facts, typename Table>
-constexpr std::size_t home_of(std::size_t row) {
-  return index_search::home_of_row<Table>(Facts::kIndex, row);
+constexpr std::size_t home_of(const typename Facts::Index& index, std::size_t row) {
+  return index.template home_of<index_search::ConstantLoad, Facts::kMayBeShort>(
+      Table::rows[row].dev_name, index_search::kLengths<Table>.of[row], index.coefficients);
 }
 constexpr uint16_t offset_of(std::size_t row) {
   return static_cast<uint16_t>(row * sizeof(vesk_mapper_entry));
@@ -422,19 +464,19 @@ constexpr uint16_t offset_of(std::size_t row) {
 
 constexpr Shipped::Index with_rows_swapped(std::size_t a, std::size_t b) {
   Shipped::Index index = Shipped::kIndex;
-  index.slots[home_of<Shipped, ShippedRows>(a)] = offset_of(b);
-  index.slots[home_of<Shipped, ShippedRows>(b)] = offset_of(a);
+  index.slots[home_of<Shipped, ShippedRows>(index, a)] = offset_of(b);
+  index.slots[home_of<Shipped, ShippedRows>(index, b)] = offset_of(a);
   return index;
 }
 // Every row's home is slot 0.
 constexpr Shipped::Index with_rows_in_one_slot() {
   Shipped::Index index = Shipped::kIndex;
-  index.coefficients[Shipped::Index::kMultiplier] = 0;
+  index.coefficients[Shipped::Index::kMultiplierAt] = 0;
   return index;
 }
 constexpr Shipped::Index with_row_left_out(std::size_t row) {
   Shipped::Index index = Shipped::kIndex;
-  index.slots[home_of<Shipped, ShippedRows>(row)] = offset_of(row == 0 ? 1 : 0);
+  index.slots[home_of<Shipped, ShippedRows>(index, row)] = offset_of(row == 0 ? 1 : 0);
   return index;
 }
 constexpr Shipped::Index with_slot_holding(std::size_t slot, uint16_t held) {
@@ -442,36 +484,43 @@ constexpr Shipped::Index with_slot_holding(std::size_t slot, uint16_t held) {
   index.slots[slot] = held;
   return index;
 }
-// The first run of the wide table ended one slot early.
-constexpr Wide::Index with_first_run_cut() {
+// The multiplier of row 0's bucket replaced by that of the next bucket that has one of its own.
+constexpr Wide::Index with_a_bucket_multiplier_changed() {
   Wide::Index index = Wide::kIndex;
-  for (std::size_t slot = 0; slot < Wide::Index::kSlotCount; ++slot) {
-    if ((index.slots[slot] & vesk_mapper::kRunGoesOn) != 0) {
-      index.slots[slot] &= static_cast<uint16_t>(~vesk_mapper::kRunGoesOn);
-      break;
-    }
+  const std::size_t bucket = Wide::Index::top_bits<Wide::Index::kBucketBits>(
+      index.key_sum<index_search::ConstantLoad, Wide::kMayBeShort>(
+          Generated256::rows[0].dev_name, index_search::kLengths<Generated256>.of[0],
+          index.coefficients),
+      index.coefficients[Wide::Index::kMultiplierAt]);
+  std::size_t other = (bucket + 1) % Wide::Index::kBucketCount;
+  while (index.multipliers[other] == 0 || index.multipliers[other] == index.multipliers[bucket]) {
+    other = (other + 1) % Wide::Index::kBucketCount;
   }
+  index.multipliers[bucket] = index.multipliers[other];
   return index;
 }
 
-static_assert(every_row_found_from_its_home<ShippedRows>(Shipped::kIndex));
-static_assert(every_row_found_from_its_home<Generated256>(Wide::kIndex));
-static_assert(!every_row_found_from_its_home<ShippedRows>(with_rows_swapped(4, 17)));
-static_assert(!every_row_found_from_its_home<ShippedRows>(with_rows_swapped(0, 1)));
-static_assert(!every_row_found_from_its_home<ShippedRows>(with_rows_in_one_slot()));
-static_assert(!every_row_found_from_its_home<ShippedRows>(with_row_left_out(20)));
-static_assert(!every_row_found_from_its_home<ShippedRows>(with_row_left_out(0)));
-static_assert(!every_row_found_from_its_home<Generated256>(with_first_run_cut()));
-// A slot that no row's run reaches, holding an offset inside a row, or past the last row.
+static_assert(every_row_at_its_home<ShippedRows, Shipped::kMayBeShort>(Shipped::kIndex));
+static_assert(every_row_at_its_home<Generated256, Wide::kMayBeShort>(Wide::kIndex));
+static_assert(!every_row_at_its_home<ShippedRows, false>(with_rows_swapped(4, 17)));
+static_assert(!every_row_at_its_home<ShippedRows, false>(with_rows_swapped(0, 1)));
+static_assert(!every_row_at_its_home<ShippedRows, false>(with_rows_in_one_slot()));
+static_assert(!every_row_at_its_home<ShippedRows, false>(with_row_left_out(20)));
+static_assert(!every_row_at_its_home<ShippedRows, false>(with_row_left_out(0)));
+static_assert(!every_row_at_its_home<Generated256, false>(with_a_bucket_multiplier_changed()));
+// A slot that is no row's home, holding an offset inside a row, or past the last row.
 constexpr std::size_t free_slot() {
   std::size_t slot = 0;
-  while (Shipped::kIndex.slots[slot] != 0 || slot == home_of<Shipped, ShippedRows>(0)) ++slot;
+  while (Shipped::kIndex.slots[slot] != 0 ||
+         slot == home_of<Shipped, ShippedRows>(Shipped::kIndex, 0)) {
+    ++slot;
+  }
   return slot;
 }
 constexpr std::size_t kFreeSlot = free_slot();
-static_assert(every_row_found_from_its_home<ShippedRows>(with_slot_holding(kFreeSlot, 0)));
-static_assert(!every_row_found_from_its_home<ShippedRows>(with_slot_holding(kFreeSlot, 4)));
-static_assert(!every_row_found_from_its_home<ShippedRows>(
+static_assert(every_row_at_its_home<ShippedRows, false>(with_slot_holding(kFreeSlot, 0)));
+static_assert(!every_row_at_its_home<ShippedRows, false>(with_slot_holding(kFreeSlot, 4)));
+static_assert(!every_row_at_its_home<ShippedRows, false>(
     with_slot_holding(kFreeSlot, offset_of(std::size(generated::kShippedRows)))));
 
 }  // namespace proofs

@@ -12,10 +12,12 @@ struct OneRow {
 };
 // Four slots, each holding the one row, at offset 0.
 struct Facts {
-  using Index = vesk_mapper::NameIndex<1, 2>;
+  using Index = vesk_mapper::NameIndex<1, 2, 0>;
   static constexpr size_t kShortest = 9;
   static constexpr size_t kLongest = 9;
-  static constexpr Index kIndex = {{1, 2, 3}, {0, 0}, {0, 0, 0, 0}};
+  static constexpr size_t kWords = 2;
+  static constexpr bool kMayBeShort = false;
+  static constexpr Index kIndex = {{1, 2, 3}, {0, 0}, {0}, {0, 0, 0, 0}};
 };
 
 }  // namespace

@@ -212,12 +212,13 @@ refused negative_vesk_id 1 "the row has no vesk ID" "kRowsBreakingTheRule<$shipp
 edit name_of_80_characters "${w76}x_rx 1"
 refused name_of_80_characters 2 "initializer-string for .*char" "kRowsBreakingTheRule<$shipped_rows(UL)?>|this row's name is not"
 # A wrong index stops the build with the proof's message: a row put in the slot of another, or
-# a run left unmarked.
+# a bucket's multiplier left unstored.
 edit wrong_index "${eleven[@]}"
 sed -i 's/static_cast<uint16_t>(row \* sizeof(vesk_mapper_entry))/static_cast<uint16_t>(row \/ 2 * sizeof(vesk_mapper_entry))/' \
   "$work/wrong_index/index_search.h"
-refused wrong_index 1 "every name is found from the slot it hashes to"
-edit unmarked_run "${hard[@]}" "${fill[@]}"
-sed -i "s/made.index.slots\[slot\] |= kRunGoesOn;/(void)0;/" "$work/unmarked_run/index_search.h"
-refused unmarked_run 1 "every name is found from the slot it hashes to"
+refused wrong_index 1 "every name is found in the slot it hashes to"
+edit unstored_multiplier "${hard[@]}" "${fill[@]}"
+sed -i "s/made.index.multipliers\[b\] = candidate_multiplier(seed, candidate);/(void)0;/" \
+  "$work/unstored_multiplier/index_search.h"
+refused unstored_multiplier 1 "every name is found in the slot it hashes to"
 [ "$failures" -eq 0 ] || exit 1
