@@ -157,12 +157,21 @@ constexpr Neighbours<kMost> neighbours_of(const RowsRead& read) {
     while (a[first] == b[first]) ++first;
     needed[first] = true;
     // A word at offset o distinguishes the pair where it holds a byte at which they differ:
-    // one at o to o + 7, so the words at at - 7 to at do, for each such byte at.
-    const uint64_t bit = uint64_t{1} << (made.pairs % 64);
+    // one of bytes o to o + 7. So the offsets that distinguish it are the bytes that differ,
+    // each smeared over the seven offsets before it, in two masks of 64 offsets.
+    uint64_t differ[2] = {};
     for (size_t at = first; at < last; ++at) {
-      if (a[at] == b[at]) continue;
-      for (size_t offset = at + 1 > kWord ? at + 1 - kWord : 0; offset <= at; ++offset) {
-        made.distinguished_at[offset][made.pairs / 64] |= bit;
+      differ[at / 64] |= a[at] != b[at] ? uint64_t{1} << (at % 64) : 0;
+    }
+    const uint64_t bit = uint64_t{1} << (made.pairs % 64);
+    for (size_t half = 0; half < 2; ++half) {
+      uint64_t offsets = differ[half];
+      for (unsigned shift = 1; shift < kWord; ++shift) {
+        offsets |= differ[half] >> shift | (half == 0 ? differ[1] << (64 - shift) : 0);
+      }
+      for (; offsets != 0; offsets &= offsets - 1) {
+        made.distinguished_at[64 * half + static_cast<size_t>(__builtin_ctzll(offsets))]
+                             [made.pairs / 64] |= bit;
       }
     }
     ++made.pairs;
