@@ -20,8 +20,9 @@ struct vesk_mapper_entry {
   int32_t vesk_id = kNoVeskId;
 };
 
-// Both lookups walk the rows in this order and stop at the first match, so the order decides
-// which row answers when device ids coincide, and how many calls a lookup by device id costs.
+// The lookup by device id walks the rows in this order and stops at the first match, so the
+// order decides which row answers when device ids coincide, and how many calls it costs. The
+// lookup by name finds its one row through the index, whatever the order.
 inline constexpr vesk_mapper_entry vesk_mapper_table[] = {
     /*  0 */ {"handset_rx", 7},
     /*  1 */ {"handset_tx", 4},

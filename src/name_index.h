@@ -137,9 +137,26 @@ struct NameIndex {
   }
 };
 
-// Whether any of the words of a and b at kAt, kAt + 8 and on, before kEnd, each clamped to last,
-// differ: the differences of all of them, folded together. No branch depends on where a name
-// differs or how long it is: a caller's names come in no order that a predictor could learn.
+#if defined(__arm__) || defined(__aarch64__)
+// Whether the words of a and b at kAt, kAt + 8 and on, before last and kEnd, are equal, read one
+// by one up to the first that differs. On Arm this takes fewer instructions than the x86-64
+// form below (about 10 fewer a hit on AArch64 and 30 on 32-bit Arm, under qemu with glibc's
+// string functions); how it fares against a device's branch predictor is not measured here.
+template <size_t kAt, size_t kEnd>
+inline __attribute__((always_inline)) bool words_equal(const char* a, const char* b, size_t last) {
+  if constexpr (kAt >= kEnd) {
+    return true;
+  } else {
+    if (kAt >= last) return true;
+    return load<uint64_t>(a + kAt) == load<uint64_t>(b + kAt) &&
+           words_equal<kAt + kWord, kEnd>(a, b, last);
+  }
+}
+#else
+// Whether the words of a and b at kAt, kAt + 8 and on, before kEnd, each clamped to last, are
+// equal: the differences of all of them, folded together. No branch depends on where a name
+// differs or how long it is, so lookups in a fresh random order, as a caller's come, cost what
+// lookups in a repeated one do: on x86-64, timed, far less than words read one by one.
 template <size_t kAt, size_t kEnd>
 inline __attribute__((always_inline)) uint64_t words_differ(const char* a, const char* b,
                                                             size_t last) {
@@ -151,6 +168,7 @@ inline __attribute__((always_inline)) uint64_t words_differ(const char* a, const
            words_differ<kAt + kWord, kEnd>(a, b, last);
   }
 }
+#endif
 
 // Whether the first size bytes (four or more, at most kWords words) of a and b are equal, read
 // so that nothing outside them is: the last word, ending at size, and the words before it.
@@ -161,8 +179,14 @@ inline __attribute__((always_inline)) bool equal_bytes(const char* a, const char
             (RuntimeLoad::load32(a + size - 4) ^ RuntimeLoad::load32(b + size - 4))) == 0;
   }
   const size_t last = size - kWord;
+#if defined(__arm__) || defined(__aarch64__)
+  // The last word holds the terminator: most misses differ there already.
+  if (load<uint64_t>(a + last) != load<uint64_t>(b + last)) return false;
+  return words_equal<0, (kWords - 1) * kWord>(a, b, last);
+#else
   return ((load<uint64_t>(a + last) ^ load<uint64_t>(b + last)) |
           words_differ<0, (kWords - 1) * kWord>(a, b, last)) == 0;
+#endif
 }
 
 // The row of Table named name, or nullptr, through Facts (IndexFor). Reads at most the longest
