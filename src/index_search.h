@@ -242,13 +242,48 @@ constexpr ChosenWords chosen_words() {
 template <typename Table>
 inline constexpr ChosenWords kChosenWords = chosen_words<Table>();
 
+// The seeds are drawn from a digest of the table's own rows. Seeds fixed in advance could be
+// beaten by names chosen against them: where two names differ in one word, NH's sum is one
+// product of two 32-bit numbers, and another factoring of that product gives, in seconds, a
+// second name whose sum under that seed is the same; a pair for each fixed seed, two rows a
+// seed, leaves no seed that places every row. A seed drawn from the digest is known only once
+// every name is, and each name chosen changes it: choosing names against it means steering a
+// 128-bit digest, about 2^64 tries.
+struct Digest {
+  uint64_t a;
+  uint64_t b;
+};
+template <typename Table>
+constexpr Digest digest_of() {
+  Digest digest{0x243f6a8885a308d3, 0x13198a2e03707344};  // any two constants: pi's digits
+  for (size_t row = 0; row < rows_of<Table>; ++row) {
+    const char* name = Table::rows[row].dev_name;
+    // Every word up to the one that holds the terminator, which the field's NUL pads.
+    for (size_t at = 0; at <= kLengths<Table>.of[row]; at += kWord) {
+      const uint64_t word =
+          uint64_t{ConstantLoad::load32(name + at)} << 32 | ConstantLoad::load32(name + at + 4);
+      digest.a = splitmix64(digest.a ^ word);
+      digest.b = splitmix64(digest.b + word * 0x9e3779b97f4a7c15);
+    }
+  }
+  return digest;
+}
+template <typename Table>
+struct DigestOf {
+  static constexpr Digest kDigest = digest_of<Table>();
+};
+// Number n of the search's draws under digest.
+constexpr uint64_t drawn(const Digest& digest, uint64_t n) {
+  return splitmix64(digest.a ^ splitmix64(digest.b + n));
+}
+
 // Seed number seed's coefficients, none shared with another seed.
 template <typename Index>
-constexpr Index seeded(const ChosenWords& chosen, size_t seed) {
+constexpr Index seeded(const ChosenWords& chosen, const Digest& digest, size_t seed) {
   constexpr size_t kCoefficients = Index::kMultiplierAt + 1;
   Index index{};
   for (size_t i = 0; i < kCoefficients; ++i) {
-    index.coefficients[i] = splitmix64(kCoefficients * seed + i);
+    index.coefficients[i] = drawn(digest, kCoefficients * seed + i);
   }
   index.coefficients[Index::kMultiplierAt] |= 1;
   for (size_t i = 0; i < Index::kMultiplierAt; ++i) index.chosen[i] = chosen.offsets[i];
@@ -261,8 +296,8 @@ constexpr Index seeded(const ChosenWords& chosen, size_t seed) {
 // multiply-shift is universal. So only rows whose 64-bit sums are equal, which a seed's
 // coefficients make about 2^-32 likely for two given keys, hold a seed back for good.
 inline constexpr size_t kCandidateMultipliers = 256;
-constexpr uint64_t candidate_multiplier(size_t seed, size_t candidate) {
-  return splitmix64(uint64_t{1} << 63 | uint64_t{seed} << 16 | candidate) | 1;
+constexpr uint64_t candidate_multiplier(const Digest& digest, size_t seed, size_t candidate) {
+  return drawn(digest, uint64_t{1} << 63 | uint64_t{seed} << 16 | candidate) | 1;
 }
 
 // Puts the rows of a bucket, whose sums are sum[rows[0]] to sum[rows[size - 1]], in the slots
@@ -295,9 +330,9 @@ struct Placed {
   bool placed;
 };
 template <typename Table, typename Index, bool kMayBeShort>
-constexpr Placed<Index> placed(size_t seed) {
+constexpr Placed<Index> placed(const Digest& digest, size_t seed) {
   constexpr size_t kRows = rows_of<Table>;
-  Placed<Index> made{seeded<Index>(kChosenWords<Table>, seed), false};
+  Placed<Index> made{seeded<Index>(kChosenWords<Table>, digest, seed), false};
   const uint64_t multiplier = made.index.coefficients[Index::kMultiplierAt];
   uint64_t sum[kRows] = {};
   for (size_t row = 0; row < kRows; ++row) {
@@ -333,10 +368,10 @@ constexpr Placed<Index> placed(size_t seed) {
         if (filled[b] != size) continue;
         size_t candidate = 0;
         while (!put_bucket(made.index, taken, sum, members + first[b], size,
-                           candidate_multiplier(seed, candidate))) {
+                           candidate_multiplier(digest, seed, candidate))) {
           if (++candidate == kCandidateMultipliers) return made;
         }
-        made.index.multipliers[b] = candidate_multiplier(seed, candidate);
+        made.index.multipliers[b] = candidate_multiplier(digest, seed, candidate);
       }
     }
     made.placed = true;
@@ -344,17 +379,18 @@ constexpr Placed<Index> placed(size_t seed) {
   return made;
 }
 
-// The first seed from kSeed on, below kSeeds, that places every row, or kSeeds. Each seed is
-// tried in a constant evaluation of its own, with a step budget of its own: one evaluation for
-// every seed could run out of steps where many seeds are tried.
-template <typename Table, typename Index, bool kMayBeShort, size_t kSeeds, size_t kSeed = 0>
+// The first seed from kSeed on, below kSeeds, that places every row under Digested's digest, or
+// kSeeds. Each seed is tried in a constant evaluation of its own, with a step budget of its own:
+// one evaluation for every seed could run out of steps where many seeds are tried.
+template <typename Table, typename Index, bool kMayBeShort, size_t kSeeds, typename Digested,
+          size_t kSeed = 0>
 constexpr size_t first_seed() {
   if constexpr (kSeed == kSeeds) {
     return kSeeds;
-  } else if constexpr (placed<Table, Index, kMayBeShort>(kSeed).placed) {
+  } else if constexpr (placed<Table, Index, kMayBeShort>(Digested::kDigest, kSeed).placed) {
     return kSeed;
   } else {
-    return first_seed<Table, Index, kMayBeShort, kSeeds, kSeed + 1>();
+    return first_seed<Table, Index, kMayBeShort, kSeeds, Digested, kSeed + 1>();
   }
 }
 
@@ -384,7 +420,7 @@ struct SeedWithoutBuckets {
 template <typename Table, bool kMayBeShort, typename WithoutBuckets>
 struct SeedWithoutBuckets<Table, kMayBeShort, WithoutBuckets, true> {
   static constexpr size_t kSeed =
-      first_seed<Table, WithoutBuckets, kMayBeShort, kSeedsWithoutBuckets>();
+      first_seed<Table, WithoutBuckets, kMayBeShort, kSeedsWithoutBuckets, DigestOf<Table>>();
 };
 template <bool kFound, typename Table, bool kMayBeShort, typename WithoutBuckets,
           typename WithBuckets, size_t kSeedWithout>
@@ -397,7 +433,8 @@ template <typename Table, bool kMayBeShort, typename WithoutBuckets, typename Wi
           size_t kSeedWithout>
 struct SeedFound<false, Table, kMayBeShort, WithoutBuckets, WithBuckets, kSeedWithout> {
   using Index = WithBuckets;
-  static constexpr size_t kSeed = first_seed<Table, Index, kMayBeShort, kSeedsWithBuckets>();
+  static constexpr size_t kSeed =
+      first_seed<Table, Index, kMayBeShort, kSeedsWithBuckets, DigestOf<Table>>();
   static constexpr bool kPlaced = kSeed < kSeedsWithBuckets;
 };
 
@@ -454,7 +491,9 @@ struct IndexFor {
                 "no seed tried gives every name a slot of its own: the names were chosen against "
                 "the search's seeds; rename a row");
   static constexpr Index kIndex =
-      index_search::placed<Searched, Index, kMayBeShort>(Found::kPlaced ? kSeed : 0).index;
+      index_search::placed<Searched, Index, kMayBeShort>(index_search::DigestOf<Searched>::kDigest,
+                                                         Found::kPlaced ? kSeed : 0)
+          .index;
 
   static_assert(!Found::kPlaced ||
                     index_search::every_row_at_its_home<Searched, kMayBeShort>(kIndex),

@@ -292,7 +292,7 @@ TEST(NameHash, TheSearchesOwnSeedsPartEveryHardPair) {
   for (const HardPair& pair : pairs) {
     std::size_t same_slot = 0;
     for (std::size_t seed = 0; seed < kSeeds; ++seed) {
-      const Index index = index_search::seeded<Index>({1, {pair.chosen}}, seed);
+      const Index index = index_search::seeded<Index>({1, {pair.chosen}}, {0, 0}, seed);
       const std::size_t home_a =
           index.home_of<Load, true>(pair.a.c_str(), pair.a.size(), index.coefficients);
       const std::size_t home_b =
