@@ -5,7 +5,6 @@
 // It uses the C library alone, so that on Android it builds with stl "none", as the library
 // does, and needs nothing that the platform's C++ library may lack.
 #include <errno.h>
-#include <getopt.h>
 #include <stdarg.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -49,8 +48,9 @@ constexpr size_t kShownKeyLength = 80;
 // A key as the user gave it, quoted, with bytes that are not printable ASCII escaped and a very
 // long key cut, so that a message is always one readable line.
 struct Quoted {
-  // Every shown byte escaped, the quotes, and "... (N bytes)" for any size_t.
-  char text[4 * kShownKeyLength + 2 + 32];
+  // Every shown byte escaped, the two quotes, "... (N bytes)" with the 20 digits of the largest
+  // size_t, and the terminating NUL.
+  char text[4 * kShownKeyLength + 2 + 32 + 1];
 };
 
 Quoted quoted(const char* key, size_t size) {
@@ -114,105 +114,176 @@ void flush_answers() {
   if (fflush(stdout) != 0 && write_error == 0) write_error = errno;
 }
 
-// Prints "KEY VESK_ID" for each key whose lookup(i, &vesk_id) succeeds, the key as given;
+// Walks the command line as getopt_long would read it, without it: options anywhere among the
+// keys until "--", or until the first key where POSIXLY_CORRECT is set. The tool reads its few
+// options itself, so that each message names an argument as the user gave it, whatever state
+// the C library's getopt_long (glibc's on a host, bionic's on a device) leaves after an error.
+class Arguments {
+ public:
+  Arguments(int argc, char** argv) : argc_(argc), argv_(argv) {}
+
+  // The next argument but the "--" that ends the options, or nullptr after the last.
+  const char* next() {
+    while (next_ < argc_) {
+      const char* argument = argv_[next_++];
+      option_ = !ended_ && argument[0] == '-' && argument[1] != '\0';
+      if (option_ && strcmp(argument, "--") == 0) {
+        ended_ = true;
+        continue;
+      }
+      if (!option_ && posixly_correct_) ended_ = true;
+      return argument;
+    }
+    return nullptr;
+  }
+
+  // The next key, the options passed over, or nullptr after the last.
+  const char* next_key() {
+    const char* argument = next();
+    while (argument != nullptr && option_) argument = next();
+    return argument;
+  }
+
+  // Whether the argument that next() gave last is an option rather than a key.
+  bool is_option() const { return option_; }
+
+ private:
+  int argc_;
+  char** argv_;
+  int next_ = 1;
+  bool ended_ = false;
+  bool option_ = false;
+  const bool posixly_correct_ = getenv("POSIXLY_CORRECT") != nullptr;
+};
+
+// Prints "KEY VESK_ID" for each key whose lookup(key, &vesk_id) succeeds, the key as given;
 // reports the others.
 template <typename Lookup>
-int answer(int count, char** keys, const char* kind, Lookup lookup) {
+int answer(int argc, char** argv, const char* kind, Lookup lookup) {
   int status = kExitOk;
-  for (int i = 0; i < count; ++i) {
+  Arguments arguments(argc, argv);
+  for (const char* key = arguments.next_key(); key != nullptr; key = arguments.next_key()) {
     int32_t vesk_id = 0;
-    if (lookup(i, &vesk_id) == 0) {
-      printf("%s %d\n", keys[i], static_cast<int>(vesk_id));
+    if (lookup(key, &vesk_id) == 0) {
+      printf("%s %d\n", key, static_cast<int>(vesk_id));
     } else {
       flush_answers();
-      fprintf(stderr, "vesk-lookup: unknown %s: %s\n", kind, quoted(keys[i]).text);
+      fprintf(stderr, "vesk-lookup: unknown %s: %s\n", kind, quoted(key).text);
       status = kExitUnknown;
     }
   }
   return status;
 }
 
-int look_up_dev_ids(int count, char** texts) {
-  // Every argument is read before any is answered, so a usage error prints no answers. The C
-  // library's allocation, not a container: the tool builds with stl "none".
-  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc)
-  int32_t* dev_ids = static_cast<int32_t*>(calloc(static_cast<size_t>(count), sizeof *dev_ids));
-  if (dev_ids == nullptr) return usage_error("%s", strerror(ENOMEM));
-  int status = kExitOk;
-  for (int i = 0; i < count && status == kExitOk; ++i) {
-    const Parsed parsed = parse_dev_id(texts[i], &dev_ids[i]);
+// Every device id is read before any is answered, so that a usage error prints no answers.
+int look_up_dev_ids(int argc, char** argv) {
+  Arguments arguments(argc, argv);
+  for (const char* text = arguments.next_key(); text != nullptr; text = arguments.next_key()) {
+    int32_t dev_id = 0;
+    const Parsed parsed = parse_dev_id(text, &dev_id);
     if (parsed == Parsed::kOutOfRange) {
-      status = usage_error("device id out of range (32 bits): %s", quoted(texts[i]).text);
-    } else if (parsed == Parsed::kInvalid) {
-      status = usage_error("invalid device id: %s", quoted(texts[i]).text);
+      return usage_error("device id out of range (32 bits): %s", quoted(text).text);
+    }
+    if (parsed == Parsed::kInvalid) return usage_error("invalid device id: %s", quoted(text).text);
+  }
+  return answer(argc, argv, "device id", [](const char* text, int32_t* vesk_id) {
+    int32_t dev_id = 0;
+    parse_dev_id(text, &dev_id);
+    return vesk_mapper_get_vesk_id_from_dev_id(dev_id, vesk_id);
+  });
+}
+
+enum class Option { kUnknown, kDevId, kHelp, kVersion };
+
+// The long option that the name after "--" (up to any '=') names, whole or by a prefix that
+// only it has, as getopt_long reads long options.
+Option long_option(const char* name, size_t length) {
+  struct Named {
+    const char* name;
+    Option option;
+  };
+  static const Named kLongOptions[] = {
+      {"dev-id", Option::kDevId}, {"help", Option::kHelp}, {"version", Option::kVersion}};
+  Option found = Option::kUnknown;
+  int matches = 0;
+  for (const Named& named : kLongOptions) {
+    if (length > 0 && strncmp(named.name, name, length) == 0) {
+      if (named.name[length] == '\0') return named.option;
+      found = named.option;
+      ++matches;
     }
   }
-  if (status == kExitOk) {
-    status = answer(count, texts, "device id", [dev_ids](int i, int32_t* vesk_id) {
-      return vesk_mapper_get_vesk_id_from_dev_id(dev_ids[i], vesk_id);
-    });
-  }
-  free(dev_ids);  // NOLINT(cppcoreguidelines-no-malloc)
-  return status;
+  return matches == 1 ? found : Option::kUnknown;
 }
 
-bool is_short_cluster(const char* argument) {
-  return argument[0] == '-' && argument[1] != '-' && argument[1] != '\0';
-}
-
-// The usage error for what getopt_long refused, worded from the argument it was in: optind has
-// moved past it, unless it is a cluster of short options with letters left. A refused long
-// option leaves as letter 0, or its value where it was given one.
-int refused(char** argv, int letter) {
-  const bool short_option = letter != 0 && letter != 'h' && letter < 256;
-  const char* argument = argv[optind - 1];
-  if (short_option && !is_short_cluster(argument)) argument = argv[optind];
-  if (!short_option && letter != 0) {
-    return usage_error("option takes no value: %s", quoted(argument).text);
-  }
-  if (!short_option) return usage_error("unknown option %s", quoted(argument).text);
+// The usage error for a short option other than -h, the first letter of argument. A digit
+// there is most likely a negative device id.
+int refused_short(const char* argument) {
+  const char letter = argument[1];
   if (letter >= '0' && letter <= '9') {
     return usage_error("unknown option %s (put -- before a negative device id)",
                        quoted(argument).text);
   }
-  const char shown[] = {'-', static_cast<char>(letter), '\0'};
+  const char shown[] = {'-', letter, '\0'};
   if (argument[2] == '\0') return usage_error("unknown option %s", quoted(shown).text);
   return usage_error("unknown option %s in %s", quoted(shown).text, quoted(argument).text);
 }
 
-// Reads the options as getopt_long does (anywhere among the keys until "--", or until the first
-// key where POSIXLY_CORRECT is set), and words every message itself. output names what was
-// written to stdout, for the message if it could not be.
-int run(int argc, char** argv, const char*& output) {
-  constexpr int kDevId = 256;
-  constexpr int kVersion = 257;
-  static const option kOptions[] = {{"dev-id", no_argument, nullptr, kDevId},
-                                    {"help", no_argument, nullptr, 'h'},
-                                    {"version", no_argument, nullptr, kVersion},
-                                    {nullptr, 0, nullptr, 0}};
-  opterr = 0;
+// Which option argument is, or the usage error, its message printed, where it is none.
+int read_option(const char* argument, Option& option) {
+  if (argument[1] != '-') {
+    if (argument[1] != 'h') return refused_short(argument);
+    option = Option::kHelp;  // the one short option
+    return kExitOk;
+  }
+  const char* name = argument + 2;
+  const size_t length = strcspn(name, "=");
+  option = long_option(name, length);
+  if (option == Option::kUnknown) return usage_error("unknown option %s", quoted(argument).text);
+  if (name[length] == '=') return usage_error("option takes no value: %s", quoted(argument).text);
+  return kExitOk;
+}
+
+// What the command line asks for, once its options are read.
+struct Request {
   bool by_dev_id = false;
-  for (int option = 0; (option = getopt_long(argc, argv, "h", kOptions, nullptr)) != -1;) {
-    if (option == kDevId) {
-      by_dev_id = true;
-    } else if (option == '?') {
-      return refused(argv, optopt);
+  int keys = 0;
+};
+
+// Answers the request: the keys looked up.
+int answer_request(int argc, char** argv, const Request& request) {
+  if (request.keys == 0) {
+    return usage_error("%s", request.by_dev_id ? "--dev-id needs at least one device id"
+                                               : "no endpoint name or device id given");
+  }
+  if (request.by_dev_id) return look_up_dev_ids(argc, argv);
+  return answer(argc, argv, "endpoint name", [](const char* name, int32_t* vesk_id) {
+    return vesk_mapper_get_vesk_id_from_dev_name(name, vesk_id);
+  });
+}
+
+// Reads the options, then answers. output names what was written to stdout, for the message if
+// it could not be.
+int run(int argc, char** argv, const char*& output) {
+  Request request;
+  Arguments arguments(argc, argv);
+  for (const char* argument = arguments.next(); argument != nullptr; argument = arguments.next()) {
+    if (!arguments.is_option()) {
+      ++request.keys;
+      continue;
+    }
+    Option option = Option::kUnknown;
+    const int status = read_option(argument, option);
+    if (status != kExitOk) return status;
+    if (option == Option::kDevId) {
+      request.by_dev_id = true;
     } else {
-      output = option == 'h' ? "the help text" : "the version";
-      fputs(option == 'h' ? kHelpText : kVersionText, stdout);
+      output = option == Option::kHelp ? "the help text" : "the version";
+      fputs(option == Option::kHelp ? kHelpText : kVersionText, stdout);
       return kExitOk;
     }
   }
-  const int count = argc - optind;
-  char** keys = argv + optind;
-  if (count == 0) {
-    return usage_error("%s", by_dev_id ? "--dev-id needs at least one device id"
-                                       : "no endpoint name or device id given");
-  }
-  if (by_dev_id) return look_up_dev_ids(count, keys);
-  return answer(count, keys, "endpoint name", [keys](int i, int32_t* vesk_id) {
-    return vesk_mapper_get_vesk_id_from_dev_name(keys[i], vesk_id);
-  });
+  return answer_request(argc, argv, request);
 }
 
 }  // namespace

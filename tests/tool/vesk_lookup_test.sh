@@ -43,6 +43,7 @@ expect 1 "" "vesk-lookup: unknown endpoint name: ''" -- ""
 expect 1 "" "vesk-lookup: unknown endpoint name: 'bt_sco_rx\x0a'" -- "bt_sco_rx$nl"
 expect 1 "" "vesk-lookup: unknown endpoint name: '${long:0:80}'... (5000 bytes)" -- "$long"
 expect 1 "" "vesk-lookup: unknown endpoint name: '--dev-id'" -- -- --dev-id
+expect 1 "" "vesk-lookup: unknown endpoint name: '-'" -- -
 # Options come anywhere among the keys, but with POSIXLY_CORRECT only before the first.
 POSIXLY_CORRECT=1 expect 1 "bt_sco_rx 22" "vesk-lookup: unknown endpoint name: '--dev-id'" -- \
   bt_sco_rx --dev-id
@@ -105,6 +106,8 @@ License Apache-2.0: Apache License, Version 2.0 <https://www.apache.org/licenses
 There is NO WARRANTY, to the extent permitted by law."
 expect 0 "$version" "" -- --version
 expect 0 "$version" "" -- bt_sco_rx --version
+# A long option by any prefix that names it alone.
+expect 0 "$version" "" -- --vers
 
 # With stdout and stderr on one pipe, answers and errors come in the order of the keys.
 in_order() {
