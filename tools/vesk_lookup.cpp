@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // vesk-lookup: prints the vesk ID of each endpoint name or device id given on the command line,
-// through the installed libveskmapper.so, so that a build can be checked on a device or host.
+// through the installed libveskmapper.so, or lists every endpoint of its table with the vesk ID
+// and the device id they have now, so that a build can be checked on a device or host.
 //
 // It uses the C library alone, so that on Android it builds with stl "none", as the library
 // does, and needs nothing that the platform's C++ library may lack.
@@ -11,6 +12,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "dral.h"
+#include "endpoint_table.h"
 #include "vesk_mapper.h"
 
 namespace {
@@ -23,17 +26,21 @@ constexpr int kExitOutputError = 3;
 constexpr const char kHelpText[] =
     "Usage: vesk-lookup [--] NAME...\n"
     "  or:  vesk-lookup --dev-id [--] ID...\n"
+    "  or:  vesk-lookup --list\n"
     "Print \"KEY VESK_ID\" for each audio endpoint NAME (e.g. bt_sco_rx) or, with\n"
     "--dev-id, for each device id ID of the audio device library, through\n"
     "libveskmapper.\n"
     "\n"
     "      --dev-id   look up device ids: 32-bit decimal integers (put -- before a\n"
     "                 negative one)\n"
+    "      --list     print \"NAME VESK_ID DEVICE_ID\" for every endpoint of the\n"
+    "                 table, in table order, with its device id now\n"
     "  -h, --help     display this help and exit\n"
     "      --version  output version information and exit\n"
     "\n"
-    "Exit status: 0 if every key is known, 1 if any is unknown, 2 on a usage error,\n"
-    "3 if the output could not be written.\n";
+    "Exit status: 0 if every key is known, 1 if any is unknown (with --list, if the\n"
+    "library does not know an endpoint of the table), 2 on a usage error, 3 if the\n"
+    "output could not be written.\n";
 
 constexpr const char kVersionText[] = "vesk-lookup (libveskmapper) " VESK_LOOKUP_VERSION
                                       "\n"
@@ -193,7 +200,30 @@ int look_up_dev_ids(int argc, char** argv) {
   });
 }
 
-enum class Option { kUnknown, kDevId, kHelp, kVersion };
+// Prints "NAME VESK_ID DEVICE_ID" for each endpoint of the table that this tool was built from,
+// in table order: the library's answer for the name, and the device id that the audio device
+// library gives the name now. A name that the library does not know means that the tool and
+// the library come from different builds.
+int list_endpoints() {
+  int status = kExitOk;
+  for (const auto& row : vesk_mapper::vesk_mapper_table) {
+    int32_t vesk_id = 0;
+    if (vesk_mapper_get_vesk_id_from_dev_name(row.dev_name, &vesk_id) == 0) {
+      printf("%s %d %d\n", row.dev_name, static_cast<int>(vesk_id),
+             static_cast<int>(dral_get_device(row.dev_name)));
+    } else {
+      flush_answers();
+      fprintf(stderr,
+              "vesk-lookup: libveskmapper does not know %s, an endpoint of the tool's table: "
+              "are the library and the tool of one build?\n",
+              quoted(row.dev_name).text);
+      status = kExitUnknown;
+    }
+  }
+  return status;
+}
+
+enum class Option { kUnknown, kDevId, kList, kHelp, kVersion };
 
 // The long option that the name after "--" (up to any '=') names, whole or by a prefix that
 // only it has, as getopt_long reads long options.
@@ -202,8 +232,10 @@ Option long_option(const char* name, size_t length) {
     const char* name;
     Option option;
   };
-  static const Named kLongOptions[] = {
-      {"dev-id", Option::kDevId}, {"help", Option::kHelp}, {"version", Option::kVersion}};
+  static const Named kLongOptions[] = {{"dev-id", Option::kDevId},
+                                       {"list", Option::kList},
+                                       {"help", Option::kHelp},
+                                       {"version", Option::kVersion}};
   Option found = Option::kUnknown;
   int matches = 0;
   for (const Named& named : kLongOptions) {
@@ -247,11 +279,19 @@ int read_option(const char* argument, Option& option) {
 // What the command line asks for, once its options are read.
 struct Request {
   bool by_dev_id = false;
+  bool list = false;
   int keys = 0;
 };
 
-// Answers the request: the keys looked up.
+// Answers the request: the list, or the keys looked up.
 int answer_request(int argc, char** argv, const Request& request) {
+  if (request.list && request.by_dev_id) {
+    return usage_error("--list and --dev-id exclude each other");
+  }
+  if (request.list && request.keys > 0) {
+    return usage_error("--list takes no endpoint name or device id");
+  }
+  if (request.list) return list_endpoints();
   if (request.keys == 0) {
     return usage_error("%s", request.by_dev_id ? "--dev-id needs at least one device id"
                                                : "no endpoint name or device id given");
@@ -277,6 +317,8 @@ int run(int argc, char** argv, const char*& output) {
     if (status != kExitOk) return status;
     if (option == Option::kDevId) {
       request.by_dev_id = true;
+    } else if (option == Option::kList) {
+      request.list = true;
     } else {
       output = option == Option::kHelp ? "the help text" : "the version";
       fputs(option == Option::kHelp ? kHelpText : kVersionText, stdout);

@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
 # Runs vesk-lookup (through an emulator when one is given) and checks its output, its messages
-# and its exit status. Device ids are the stand-in device library's: row k is 100 + k.
+# and its exit status. Device ids are the stand-in device library's: row k is 100 + k. --list is
+# held to the documented endpoints (DOCUMENTED, a header of the tests) and, with --forgetful, to
+# a library that lacks one of the tool's endpoints (FORGETFUL, preloaded).
 #
-# usage: vesk_lookup_test.sh [EMULATOR...] VESK_LOOKUP VERSION
+# usage: vesk_lookup_test.sh --documented DOCUMENTED [--forgetful FORGETFUL] [EMULATOR...]
+#                            VESK_LOOKUP VERSION
 set -uo pipefail
 
+documented=$2 forgetful=""
+shift 2
+if [ "$1" = --forgetful ]; then
+  forgetful=$2
+  shift 2
+fi
 version=${*: -1}
 tool=("${@:1:$#-1}")
 failures=0
@@ -82,6 +91,34 @@ for big in 2147483648 -2147483649 99999999999; do
   usage "device id out of range (32 bits): '$big'" --dev-id -- 115 "$big"
 done
 
+# --list: every endpoint in table order, with its vesk ID and the stand-in's device id for it.
+listed=$(sed -n '/kEndpoints\[\] = {/,/^};/s/^ *{"\([^"]*\)", \(-\{0,1\}[0-9]*\)},.*/\1 \2/p' \
+  "$documented" | awk '{ print $0, 100 + NR - 1 }')
+[ -n "$listed" ] || { echo "FAIL: no documented endpoint in $documented"; exit 1; }
+expect 0 "$listed" "" -- --list
+expect 0 "$listed" "" -- --li --
+usage "--list takes no endpoint name or device id" --list bt_sco_rx
+usage "--list takes no endpoint name or device id" bt_sco_rx --list
+usage "--list and --dev-id exclude each other" --dev-id --list
+# A library of another build, which lacks hdmi_stereo_rx: the other endpoints are listed, that
+# one is reported, and the status says so. The loader splits LD_PRELOAD at blanks and colons,
+# and qemu its settings at commas, so the library is preloaded from a copy in a folder of its
+# own; an emulator is given the preload for its guest.
+if [ -n "$forgetful" ]; then
+  copy=$(mktemp -d) && cp "$forgetful" "$copy/forgets_a_name.so" || exit 1
+  trap 'rm -f "$out" "$err" "$closed"; rm -rf "$copy"' EXIT
+  forgetful=$copy/forgets_a_name.so preload=LD_PRELOAD
+  case $forgetful in *[[:space:]:,]*) echo "FAIL: no folder for '$forgetful' without blanks, colons or commas"; exit 1 ;; esac
+  [ "${#tool[@]}" -gt 1 ] && preload=QEMU_SET_ENV forgetful=LD_PRELOAD=$forgetful
+  declare -x "$preload=$forgetful"
+  expect 1 "$(grep -v '^hdmi_stereo_rx ' <<<"$listed")" \
+    "vesk-lookup: libveskmapper does not know 'hdmi_stereo_rx', an endpoint of the tool's table: are the library and the tool of one build?" \
+    -- --list
+  unset "$preload"
+else
+  echo "note: no library of another build given: --list's status 1 is not checked"
+fi
+
 # GNU help: a usage line first, then a line for each option, on stdout, wherever it is asked.
 for help in --help -h; do
   for place in first last; do
@@ -89,7 +126,7 @@ for help in --help -h; do
     "${tool[@]}" "${args[@]}" >"$out" 2>"$err"
     status=$?
     missing=""
-    for option in "--dev-id" "-h, --help" "--version"; do
+    for option in "--dev-id" "--list" "-h, --help" "--version"; do
       grep -Eq "^ +$option  " "$out" || missing+=" $option"
     done
     wide=$(awk 'length($0) > 80' "$out")
