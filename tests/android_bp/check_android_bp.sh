@@ -59,10 +59,18 @@ mutant check min_sdk_version "property min_sdk_version is unknown to Android 8.0
   "$(in_library 's|^    srcs: \[$|    min_sdk_version: "26",\n&|')"
 mutant check soc_specific "property soc_specific is unknown to Android 8.0" \
   "$(in_library 's|^    srcs: \[$|    soc_specific: true,\n&|')"
-# 8.0: a module type of later Soongs.
+# 8.0: a module type of later Soongs (cc_fuzz came with Android 11).
 # shellcheck disable=SC2016 # a sed script: $ is its last line
-mutant check newer_module_type "type cc_library_headers is unknown to Android 8.0" \
-  '$a cc_library_headers {\n    name: "libveskmapper_headers",\n    vendor: true,\n    export_include_dirs: ["include"],\n}'
+mutant check newer_module_type "type cc_fuzz is unknown to Android 8.0" \
+  '$a cc_fuzz {\n    name: "libveskmapper_fuzzer",\n    vendor: true,\n    srcs: ["fuzz/dev_name_fuzzer.cpp"],\n    shared_libs: ["libveskmapper"],\n}'
+# 8.0: a library's property on a binary, which later Soongs accept, set on the tool itself and
+# through defaults that the tool uses.
+mutant check version_script_on_binary \
+  "module vesk-lookup: property version_script is unknown to Android 8.0 on cc_binary" \
+  's|^    srcs: \["tools/vesk_lookup.cpp"\],$|    version_script: "src/libveskmapper.map",\n&|'
+mutant check version_script_in_defaults \
+  "module vesk-lookup: property version_script (from its defaults veskmapper_vendor_module) is unknown to Android 8.0 on cc_binary" \
+  '/^    name: "veskmapper_vendor_module",$/a\    version_script: "src/libveskmapper.map",'
 # 8.0: its clangs predate branch protection, which the CMake AArch64 build has.
 mutant check branch_protection "flag -mbranch-protection=standard (cflags) is not known" \
   "$(in_library 's|^    srcs: \[$|    cflags: ["-mbranch-protection=standard"],\n&|')"

@@ -62,7 +62,9 @@ func compare(facts, knownPath, cmakeDir string) ([]string, error) {
 	const confirm = ": confirm it in Android 8.0's Soong, then add it to known_to_android_8_0.txt"
 	var problems []string
 	types := map[string]string{}
-	var android [][3]string // module, key, value
+	users := map[string][]string{} // the modules that name each cc_defaults
+	var declared [][2]string       // module, property
+	var android [][3]string        // module, key, value
 	for _, line := range strings.Split(facts, "\n") {
 		f := strings.SplitN(line, " ", 4)
 		switch {
@@ -72,12 +74,13 @@ func compare(facts, knownPath, cmakeDir string) ([]string, error) {
 				problems = append(problems, "module "+f[1]+": type "+f[2]+" is unknown to Android 8.0"+confirm)
 			}
 			android = append(android, [3]string{f[1], "type", f[2]})
+		case len(f) == 3 && f[0] == "uses":
+			users[f[2]] = append(users[f[2]], f[1])
 		case len(f) == 3 && f[0] == "property":
-			on, found := known.properties[f[2]]
-			if !found {
+			if _, found := known.properties[f[2]]; !found {
 				problems = append(problems, "module "+f[1]+": property "+f[2]+" is unknown to Android 8.0"+confirm)
-			} else if len(on) > 0 && !contains(on, types[f[1]]) {
-				problems = append(problems, "module "+f[1]+": property "+f[2]+" is unknown to Android 8.0 on "+types[f[1]]+confirm)
+			} else {
+				declared = append(declared, [2]string{f[1], f[2]})
 			}
 		case len(f) == 4 && f[0] == "fact":
 			if values, listed := known.values[f[2]]; listed && !values[f[3]] {
@@ -87,6 +90,24 @@ func compare(facts, knownPath, cmakeDir string) ([]string, error) {
 				problems = append(problems, "module "+f[1]+": flag "+f[3]+" ("+f[2]+") is not known to both of Android 8.0's clangs (4.0 and 5.0): confirm that both have it, then add it to known_to_android_8_0.txt")
 			}
 			android = append(android, [3]string{f[1], f[2], f[3]})
+		}
+	}
+
+	// A property that 8.0 knows on some module types alone, on a module of another type, or in
+	// defaults that a module of another type uses.
+	for _, property := range declared {
+		on := known.properties[property[1]]
+		if len(on) == 0 {
+			continue
+		}
+		for _, module := range modulesSetting(property[0], types, users) {
+			if !contains(on, types[module]) {
+				where := ""
+				if module != property[0] {
+					where = " (from its defaults " + property[0] + ")"
+				}
+				problems = append(problems, "module "+module+": property "+property[1]+where+" is unknown to Android 8.0 on "+types[module]+confirm)
+			}
 		}
 	}
 
@@ -192,6 +213,33 @@ func normalise(facts [][3]string, notOwn map[string]bool) map[string]bool {
 		}
 	}
 	return normalised
+}
+
+// modulesSetting gives the modules that a property set in module gets to: the module itself, or,
+// for a cc_defaults, every module that names it, directly or through other defaults.
+func modulesSetting(module string, types map[string]string, users map[string][]string) []string {
+	if types[module] != "cc_defaults" {
+		return []string{module}
+	}
+	var modules []string
+	seen := map[string]bool{module: true}
+	pending := []string{module}
+	for len(pending) > 0 {
+		next := pending[0]
+		pending = pending[1:]
+		for _, user := range users[next] {
+			if seen[user] {
+				continue
+			}
+			seen[user] = true
+			if types[user] == "cc_defaults" {
+				pending = append(pending, user)
+			} else {
+				modules = append(modules, user)
+			}
+		}
+	}
+	return modules
 }
 
 func contains(list []string, item string) bool {

@@ -14,11 +14,13 @@
 // architecture, wrapped as a cc_prebuilt_library_shared, as an integrator wraps one that an
 // Android.mk defined; with -prebuilt-dral-arm-only, a prebuilt for 32-bit arm alone.
 //
-// With -facts it also prints, as Blueprint's parser reads the file, each module's type and the
-// properties it sets, and, as Soong resolved them for the arm64 device with defaults applied,
-// each module's sources, flags, version script, stl, nocrt, vendor and libraries:
+// With -facts it also prints, as Blueprint's parser reads the file, each module's type, the
+// defaults it names and the properties it sets, and, as Soong resolved them for the arm64 device
+// with defaults applied, each module's sources, flags, version script, stl, nocrt, vendor and
+// libraries:
 //
 //	module NAME TYPE
+//	uses NAME DEFAULTS             one line per entry of its defaults
 //	property NAME PATH             e.g. arch.arm64.cflags
 //	fact NAME KEY VALUE            one line per value of a list
 //
@@ -305,6 +307,15 @@ func printDeclared(bp []byte) error {
 			}
 		}
 		fmt.Fprintf(factsOut, "module %s %s\n", name, module.Type)
+		if property, found := module.GetProperty("defaults"); found {
+			if list, ok := property.Value.(*parser.List); ok {
+				for _, value := range list.Values {
+					if defaults, ok := value.(*parser.String); ok {
+						fmt.Fprintf(factsOut, "uses %s %s\n", name, defaults.Value)
+					}
+				}
+			}
+		}
 		var walk func(properties []*parser.Property, prefix string)
 		walk = func(properties []*parser.Property, prefix string) {
 			for _, property := range properties {
