@@ -74,6 +74,9 @@ mutant check version_script_in_defaults \
 # 8.0: its clangs predate branch protection, which the CMake AArch64 build has.
 mutant check branch_protection "flag -mbranch-protection=standard (cflags) is not known" \
   "$(in_library 's|^    srcs: \[$|    cflags: ["-mbranch-protection=standard"],\n&|')"
+# 8.0: a device that turns clang off builds with GCC and gnu++11 the modules that do not ask
+# for clang.
+mutant check gcc_where_the_device_says "clang true in CMake" '/^    clang: true,$/d'
 # 8.0: a cc_binary builds for the first architecture alone unless told otherwise.
 mutant check first_architecture_only "vesk-lookup: compile_multilib both in CMake" \
   '/^    compile_multilib: "both",$/d'

@@ -342,6 +342,7 @@ var resolvedFields = map[string]string{
 	"Stl":            "stl",
 	"Nocrt":          "nocrt",
 	"Vendor":         "vendor",
+	"Clang":          "clang",
 	"Shared_libs":    "shared_libs",
 	"Static_libs":    "static_libs",
 	// The arm64 variant's: suffix is its multilib.lib64.suffix.
