@@ -75,7 +75,8 @@ cc_library_shared {
 // The audio device library as a prebuilt .so for each of these architectures, wrapped as
 // docs/android.md shows integrators.
 func prebuiltDral(arches ...string) string {
-	bp := "cc_prebuilt_library_shared {\n    name: \"libdral\",\n    vendor: true,\n    arch: {\n"
+	bp := "cc_prebuilt_library_shared {\n    name: \"libdral\",\n    vendor: true,\n" +
+		"    export_include_dirs: [\"include\"],\n    arch: {\n"
 	for _, arch := range arches {
 		bp += fmt.Sprintf("        %s: {\n            srcs: [\"prebuilt/%s/libdral.so\"],\n        },\n", arch, arch)
 	}
@@ -223,6 +224,7 @@ func analyse(project map[string][]byte, stubs, vndk string, facts bool) []error 
 		"hardware/platform/dral.cpp":                  nil,
 		"hardware/platform/prebuilt/arm/libdral.so":   nil,
 		"hardware/platform/prebuilt/arm64/libdral.so": nil,
+		"hardware/platform/include/dral.h":            nil,
 		"hardware/platform/gtest.cpp":                 nil,
 		"hardware/platform/gtest_main.cpp":            nil,
 	}
