@@ -407,10 +407,11 @@ struct Searched<false, Table> {
   using Type = UnreadTable;
 };
 
-// The index of n rows and its seed. Without buckets where a seed is likely to leave n rows in
-// m slots with homes of their own: of 32 seeds, about e^(-n(n-1)/2m) each. Otherwise, and where
-// none of those does, with about two rows a bucket, which a seed places with a probability of
-// about e^(-1/4): of 64 seeds, one does unless the names were chosen against dozens of them.
+// The index of n rows and its seed. Without buckets where one of 32 seeds is likely to leave n
+// rows in m slots with homes of their own, each with a probability of about e^(-n(n-1)/2m).
+// Otherwise, and where none of those does, with two to four rows a bucket: a seed then fails only
+// where two rows' 64-bit sums are equal (about n^2 2^-33 likely) or a bucket of a hundred rows or
+// more defeats its candidates, so of 64 seeds the first nearly always places every row.
 inline constexpr size_t kSeedsWithoutBuckets = 32;
 inline constexpr size_t kSeedsWithBuckets = 64;
 template <typename Table, bool kMayBeShort, typename WithoutBuckets, bool kTriesWithout>
@@ -488,8 +489,8 @@ struct IndexFor {
   using Index = typename Found::Index;
   static constexpr size_t kSeed = Found::kSeed;
   static_assert(Found::kPlaced,
-                "no seed tried gives every name a slot of its own: the names were chosen against "
-                "the search's seeds; rename a row");
+                "no seed tried gives every name a slot of its own: rename a row, which draws new "
+                "seeds");
   static constexpr Index kIndex =
       index_search::placed<Searched, Index, kMayBeShort>(index_search::DigestOf<Searched>::kDigest,
                                                          Found::kPlaced ? kSeed : 0)

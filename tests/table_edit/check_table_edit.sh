@@ -9,8 +9,8 @@
 # integrators add them, and enough rows for a table of 256 and of 512, the most a table holds,
 # none of which can clash with the table's own rows, whatever they are. Long names sharing a long
 # prefix are checked within half of clang's default constexpr step limit. Last, tables that break
-# a rule, an empty one, one of 513 rows, and an index that is wrong, must each fail the build with
-# their own message alone.
+# a rule, an empty one, one of 513 rows, an index that is wrong and a search with no seed left,
+# must each fail the build with their own message alone.
 #
 # usage: check_table_edit.sh SOURCE_DIR WORK_DIR CXX_COMPILER...
 set -uo pipefail
@@ -221,4 +221,8 @@ edit unstored_multiplier "${hard[@]}" "${fill[@]}"
 sed -i "s/made.index.multipliers\[b\] = candidate_multiplier(digest, seed, candidate);/(void)0;/" \
   "$work/unstored_multiplier/index_search.h"
 refused unstored_multiplier 1 "every name is found in the slot it hashes to"
+# A search that runs out of seeds stops the build with its own message alone.
+edit no_seed_left "${hard[@]}" "${fill[@]}"
+sed -i "s/kSeedsWithBuckets = 64;/kSeedsWithBuckets = 0;/" "$work/no_seed_left/index_search.h"
+refused no_seed_left 1 "no seed tried gives every name a slot of its own"
 [ "$failures" -eq 0 ] || exit 1
