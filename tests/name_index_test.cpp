@@ -2,10 +2,10 @@
 // The name index and lookup code of the library, built here over the shipped table and over
 // other tables that keep the table's rules: 100 and 256 names, 256 names of one length that
 // differ only inside, the shipped table with variant pairs appended as integrators write them,
-// names shorter than a word, names picked to break a hash of words, and names that no one word
-// besides the last tells apart. Then what the search picks for each, a family of a thousand
-// generated tables, names read against guard pages, and the proof, shown rejecting wrong
-// indexes.
+// names shorter than a word, names picked to break a hash of words, names that no one word
+// besides the last tells apart, and names chosen against seeds that do not depend on the names.
+// Then what the search picks for each, a family of a thousand generated tables, names read
+// against guard pages, and the proof, shown rejecting wrong indexes.
 #include "name_index.h"
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "crafted_tables.h"
 #include "endpoint_table.h"
 #include "generated_tables.h"
 #include "guard_page.h"
@@ -146,7 +147,11 @@ std::vector<IndexedTable> tables() {
           indexed<TopBitNames>("TopBitNames"),
           indexed<ShippedThenTopBitNames>("ShippedThenTopBitNames"),
           indexed<TopByteDifferences>("TopByteDifferences"),
-          indexed<EveryWord>("EveryWord")};
+          indexed<EveryWord>("EveryWord"),
+          indexed<generated::ShippedThenAgainstFlatSeeds>("ShippedThenAgainstFlatSeeds"),
+          indexed<generated::AgainstSeeds256>("AgainstSeeds256"),
+          indexed<generated::AgainstSeeds512>("AgainstSeeds512"),
+          indexed<generated::Unbuildable>("UnbuildableUnderFixedSeeds")};
 }
 
 void PrintTo(const IndexedTable& table, std::ostream* out) { *out << table.label; }
@@ -444,6 +449,55 @@ TEST(ChosenWords, MarkExactlyTheOffsetsOfTheWordsThatDistinguishAPair) {
     }
   }
 }
+
+// Names chosen against seeds that do not depend on the names (crafted_tables.h): under
+// FixedSeeds' digest in place of the table's own, the first seed that places each table, or the
+// number of seeds tried where none does. Then, under the table's own digest, the library's search
+// builds each, and every row sits at its home. Tables chosen against the library's own seeds
+// would have to steer the digest that every name chosen changes.
+namespace against_fixed_seeds {
+
+using generated::AgainstSeeds256;
+using generated::AgainstSeeds512;
+using generated::ShippedThenAgainstFlatSeeds;
+using generated::Unbuildable;
+using index_search::kSeedsWithBuckets;
+using index_search::kSeedsWithoutBuckets;
+
+template <typename Table, typename Index, std::size_t kSeeds>
+constexpr std::size_t first_fixed_seed() {
+  return index_search::first_seed<Table, Index, IndexFor<Table>::kMayBeShort, kSeeds,
+                                  generated::FixedSeeds>();
+}
+template <typename Table>
+constexpr std::size_t first_fixed_seed_without_buckets() {
+  return first_fixed_seed<Table, typename IndexFor<Table>::WithoutBuckets, kSeedsWithoutBuckets>();
+}
+template <typename Table>
+constexpr std::size_t first_fixed_seed_with_buckets() {
+  return first_fixed_seed<Table, typename IndexFor<Table>::WithBuckets, kSeedsWithBuckets>();
+}
+template <typename Table>
+constexpr bool builds() {
+  using Facts = IndexFor<Table>;
+  return Facts::Found::kPlaced &&
+         index_search::every_row_at_its_home<Table, Facts::kMayBeShort>(Facts::kIndex);
+}
+
+static_assert(first_fixed_seed_without_buckets<ShippedThenAgainstFlatSeeds>() ==
+              kSeedsWithoutBuckets);
+static_assert(first_fixed_seed_with_buckets<ShippedThenAgainstFlatSeeds>() == 0);
+static_assert(first_fixed_seed_with_buckets<AgainstSeeds256>() == 3);
+static_assert(first_fixed_seed_with_buckets<AgainstSeeds512>() == 4);
+static_assert(first_fixed_seed_without_buckets<Unbuildable>() == kSeedsWithoutBuckets);
+static_assert(first_fixed_seed_with_buckets<Unbuildable>() == kSeedsWithBuckets);
+
+static_assert(builds<ShippedThenAgainstFlatSeeds>());
+static_assert(builds<AgainstSeeds256>());
+static_assert(builds<AgainstSeeds512>());
+static_assert(builds<Unbuildable>());
+
+}  // namespace against_fixed_seeds
 
 // The proof rejects a wrong index: two rows swapped, every row in one slot, a row left out, a
 // slot that holds no row, a bucket's multiplier changed. Each is a built index, changed.
