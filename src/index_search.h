@@ -14,11 +14,12 @@
 // fewer, words picked greedily to distinguish every two such neighbours, and keeps them only
 // where a sort of the rows by the key that they make shows no two equal keys.
 //
-// Step 2, the homes. Under a seed, the rows' hashes give their slot parts and buckets. Where one
-// bucket takes every row, a seed must leave no two rows with one slot part; with buckets, the
-// buckets are placed largest first, each at the smallest displacement that puts every row of it
-// in a free slot. The rows of one bucket then need slot parts of their own, which a displacement
-// cannot change. Seeds are tried in turn until one places every row.
+// Step 2, the homes. A seed, drawn from a digest of the table's rows, gives the coefficients, and
+// under them each row's NH sum. Where the index has no buckets, the seed must leave no two rows
+// one home. With buckets, the buckets are placed largest first, while most slots are free, each
+// with the first of its seed's candidate multipliers that puts every row of it in a free slot.
+// Seeds are tried in turn until one places every row; the seeds tried, and how likely each is to
+// fail, are at kSeedsWithoutBuckets and kSeedsWithBuckets below.
 //
 // Step 3, the proof: every slot holds a row, and every row sits in the slot that the lookup's own
 // home_of gives its name, run with the lookup's own template arguments.
@@ -57,6 +58,7 @@ constexpr uint64_t splitmix64(uint64_t n) {
   return z ^ (z >> 31);
 }
 
+// The number of bits set in bits, found with one step of the loop for each bit set.
 constexpr size_t popcount(uint64_t bits) {
   size_t count = 0;
   for (; bits != 0; bits &= bits - 1) ++count;
@@ -300,22 +302,22 @@ constexpr uint64_t candidate_multiplier(const Digest& digest, size_t seed, size_
   return drawn(digest, uint64_t{1} << 63 | uint64_t{seed} << 16 | candidate) | 1;
 }
 
-// Puts the rows of a bucket, whose sums are sum[rows[0]] to sum[rows[size - 1]], in the slots
-// that multiplier gives them, and says so, if each is free; else leaves every slot as it was.
+// Puts the rows of a bucket, members[0] to members[size - 1], in the slots that multiplier gives
+// their sums, and says so, if each is free; else leaves every slot as it was.
 template <typename Index>
-constexpr bool put_bucket(Index& index, bool* taken, const uint64_t* sum, const size_t* rows,
+constexpr bool put_bucket(Index& index, bool* taken, const uint64_t* sum, const size_t* members,
                           size_t size, uint64_t multiplier) {
   for (size_t i = 0; i < size; ++i) {
-    const size_t slot = Index::template top_bits<Index::kSlotBits>(sum[rows[i]], multiplier);
+    const size_t slot = Index::template top_bits<Index::kSlotBits>(sum[members[i]], multiplier);
     if (taken[slot]) {
       while (i-- > 0)
-        taken[Index::template top_bits<Index::kSlotBits>(sum[rows[i]], multiplier)] = false;
+        taken[Index::template top_bits<Index::kSlotBits>(sum[members[i]], multiplier)] = false;
       return false;
     }
     taken[slot] = true;
   }
   for (size_t i = 0; i < size; ++i) {
-    const size_t row = rows[i];
+    const size_t row = members[i];
     index.slots[Index::template top_bits<Index::kSlotBits>(sum[row], multiplier)] =
         static_cast<uint16_t>(row * sizeof(vesk_mapper_entry));
   }
@@ -331,24 +333,24 @@ struct Placed {
 };
 template <typename Table, typename Index, bool kMayBeShort>
 constexpr Placed<Index> placed(const Digest& digest, size_t seed) {
-  constexpr size_t kRows = rows_of<Table>;
+  constexpr size_t kRowCount = rows_of<Table>;
   Placed<Index> made{seeded<Index>(kChosenWords<Table>, digest, seed), false};
   const uint64_t multiplier = made.index.coefficients[Index::kMultiplierAt];
-  uint64_t sum[kRows] = {};
-  for (size_t row = 0; row < kRows; ++row) {
+  uint64_t sum[kRowCount] = {};
+  for (size_t row = 0; row < kRowCount; ++row) {
     sum[row] = made.index.template key_sum<ConstantLoad, kMayBeShort>(
         Table::rows[row].dev_name, kLengths<Table>.of[row], made.index.coefficients);
   }
   bool taken[Index::kSlotCount] = {};
   if constexpr (Index::kBucketCount == 1) {
-    size_t rows[kRows] = {};
-    for (size_t row = 0; row < kRows; ++row) rows[row] = row;
-    made.placed = put_bucket(made.index, taken, sum, rows, kRows, multiplier);
+    size_t every_row[kRowCount] = {};
+    for (size_t row = 0; row < kRowCount; ++row) every_row[row] = row;
+    made.placed = put_bucket(made.index, taken, sum, every_row, kRowCount, multiplier);
   } else {
     // The rows of bucket b are members[first[b]] to members[first[b + 1] - 1].
-    size_t bucket[kRows] = {};
+    size_t bucket[kRowCount] = {};
     size_t first[Index::kBucketCount + 1] = {};
-    for (size_t row = 0; row < kRows; ++row) {
+    for (size_t row = 0; row < kRowCount; ++row) {
       bucket[row] = Index::template top_bits<Index::kBucketBits>(sum[row], multiplier);
       ++first[bucket[row] + 1];
     }
@@ -357,9 +359,9 @@ constexpr Placed<Index> placed(const Digest& digest, size_t seed) {
       largest = first[b + 1] > largest ? first[b + 1] : largest;
       first[b + 1] += first[b];
     }
-    size_t members[kRows] = {};
+    size_t members[kRowCount] = {};
     size_t filled[Index::kBucketCount] = {};
-    for (size_t row = 0; row < kRows; ++row) {
+    for (size_t row = 0; row < kRowCount; ++row) {
       members[first[bucket[row]] + filled[bucket[row]]++] = row;
     }
     // The largest buckets first, while most slots are free.
