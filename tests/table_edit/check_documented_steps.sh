@@ -3,9 +3,10 @@
 # Follows the steps for adding endpoints (docs/editing-the-table.md) on a copy of the project:
 # three rows appended, one longer than the longest name, one shorter than a word, to the
 # library's table (and its row-count check), then to the documented table the tests check
-# against; in between, the test of the documented table must name the file and the row to edit.
-# Then builds the copy as the README's test command does and runs its whole suite, less the
-# checks that build the project anew. First, an edit that breaks a rule (a name twice) must stop
+# against; in between, the README's test command must fail on the documented table alone, in
+# a test step of 300 lines at most that names the file and the row to edit. Then builds the copy
+# as the README's test command does and runs its whole suite, less the checks that build the
+# project anew. First, an edit that breaks a rule (a name twice) must stop
 # that build with the rule's message alone. The stand-in numbers the table by itself. The copy's path
 # holds a space, as a checkout's may.
 #
@@ -56,16 +57,25 @@ fi
 echo "-- a broken table stops the build with its rule's message alone ($(wc -l <<<"$out") lines): ok"
 cp "$work/table.h" "$table"
 append_table_rows "$table" "${added[@]}"
-# The documented table left behind: its test names the file and the first row to add.
-step "build the internal tests" cmake --build "$copy/build/default" --target veskmapper_internal_tests
-out=$("$copy/build/default/bin/veskmapper_internal_tests" --gtest_filter='DocumentedTable.*' 2>&1)
-want="tests/support/documented_endpoints.h, kEndpoints row $rows: add {\"$long_name\", 201}"
-if [[ $out != *"$want"* ]]; then
-  echo "FAIL: the documented table's test did not say '$want':"
-  echo "$out"
+# The documented table left behind: the README's test command fails once, on the documented
+# table, whose test names the file and the first row to add, in a test step short enough to read.
+if out=$(cd "$copy" && cmake --workflow --preset default 2>&1); then
+  echo "FAIL: the suite passes with the documented table left behind"
   exit 1
 fi
-echo "-- the documented table's test names its file and row: ok"
+test_step=$(sed -n '/^Executing workflow step 3 of 3/,$p' <<<"$out")
+want="tests/support/documented_endpoints.h, kEndpoints row $rows: add {\"$long_name\", 201}"
+lines=$(wc -l <<<"$test_step")
+# The tests that ran and failed (failed, crashed, timed out), not those left out for the fixture.
+failed=$(grep -E '^[[:space:]]+[0-9]+ - [^ ]+ \([^)]*\)$' <<<"$test_step" | grep -v '(Not Run)$' |
+  awk '{ print $3 }')
+if [[ $test_step != *"$want"* ]] || [ "$lines" -gt 300 ] || [ "$failed" != documented_table ]; then
+  echo "FAIL: with the documented table left behind, the test step (${lines} lines) did not fail"
+  echo "on it alone, in 300 lines at most, saying '$want':"
+  echo "$out" | head -n 400
+  exit 1
+fi
+echo "-- the suite fails on the documented table alone, which names its file and row, in $lines lines: ok"
 # 2. The documented table, after its last row.
 step "append to the documented table" sed -i "/^inline constexpr Endpoint kEndpoints\[\] = {/,/^};/ s|^};|${documented_rows%\\n}\n};|" "$documented"
 for file in "$table" "$documented"; do
