@@ -4,15 +4,21 @@
 #include "table_rules.h"
 
 #include <cstddef>
+#include <iterator>
+#include <vector>
 
 #include "endpoint_table.h"
+#include "gtest/gtest.h"
 
 namespace {
 
 using vesk_mapper::kDevNameSize;
 using vesk_mapper::vesk_mapper_entry;
+using vesk_mapper::table_rules::first_broken_rule;
 using vesk_mapper::table_rules::first_prefix_of_another;
 using vesk_mapper::table_rules::first_row_with_a_bad_field;
+using vesk_mapper::table_rules::keeps_the_rules;
+using vesk_mapper::table_rules::Rule;
 
 template <std::size_t kRows>
 constexpr bool all_fields_good(const vesk_mapper_entry (&rows)[kRows]) {
@@ -133,5 +139,47 @@ static_assert(names_rows(first_prefix_of_another<3>(kDuplicate), 0, 2));
 static_assert(names_rows(first_prefix_of_another<3>(kPrefix), 0, 2));
 static_assert(names_rows(first_prefix_of_another<2>(kPrefixFirst), 1, 0));
 static_assert(names_rows(first_prefix_of_another<5>(kPrefixApart), 0, 2));
+// Fewer rows than the most: only the first count are read.
+static_assert(names_rows(first_prefix_of_another<8>(kPrefixApart, 5), 0, 2));
+static_assert(names_rows(first_prefix_of_another<8>(kDuplicate, 2), 2, 2));
+
+// Each fault is told apart, for a message of its own, with its rows; the rows' fields first.
+constexpr bool breaks(const vesk_mapper_entry* rows, std::size_t count, Rule rule, std::size_t row,
+                      std::size_t other_row) {
+  const vesk_mapper::table_rules::Broken broken = first_broken_rule(rows, count);
+  return broken.rule == rule && names_rows(broken.rows, row, other_row);
+}
+constexpr vesk_mapper_entry kMinusOne[] = {{"handset_rx", 1}, {"new_rx", -1}};
+constexpr vesk_mapper_entry kBadNameAfterDuplicate[] = {
+    {"handset_rx", 1}, {"handset_rx", 2}, {"Handset_tx", 3}};
+static_assert(breaks(kGood, 3, Rule::kKept, 3, 3));
+static_assert(breaks(kGood, 0, Rule::kRowCount, 0, 0));
+static_assert(breaks(kGood, vesk_mapper::table_rules::kMostRows + 1, Rule::kRowCount, 513, 513));
+static_assert(breaks(kOneBadName, 2, Rule::kName, 1, 1));
+static_assert(breaks(kNoId, 2, Rule::kVeskIdGiven, 1, 1));
+static_assert(breaks(kMinusOne, 2, Rule::kVeskIdGiven, 1, 1), "-1 is kNoVeskId");
+static_assert(breaks(kNegativeId, 2, Rule::kVeskIdPositive, 1, 1));
+static_assert(breaks(kDuplicate, 3, Rule::kNamesUnique, 0, 2));
+static_assert(breaks(kPrefix, 3, Rule::kNoPrefixOfAName, 0, 2));
+static_assert(breaks(kPrefixFirst, 2, Rule::kNoPrefixOfAName, 1, 0));
+static_assert(breaks(kBadNameAfterDuplicate, 3, Rule::kName, 2, 2));
+static_assert(breaks(kDuplicate, 2, Rule::kKept, 2, 2), "the rows after count are not read");
+
+// The rules over rows counted at run time, as a test builds a table row by row: the rows keep
+// them until the row that breaks one is added.
+TEST(TableRules, HoldForRowsCountedAtRunTime) {
+  const struct {
+    std::vector<vesk_mapper_entry> rows;
+    std::size_t count_that_breaks;  // past the rows: none does
+  } cases[] = {{{std::begin(kDuplicate), std::end(kDuplicate)}, 3},
+               {{std::begin(kNoId), std::end(kNoId)}, 2},
+               {{std::begin(kGood), std::end(kGood)}, 4}};
+  for (const auto& each : cases) {
+    for (std::size_t count = 1; count <= each.rows.size(); ++count) {
+      EXPECT_EQ(keeps_the_rules(each.rows.data(), count), count < each.count_that_breaks)
+          << each.rows[0].dev_name << ", " << count << " rows";
+    }
+  }
+}
 
 }  // namespace

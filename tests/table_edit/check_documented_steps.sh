@@ -48,7 +48,7 @@ if out=$(cmake --build "$copy/build/default" 2>&1); then
   exit 1
 fi
 errors=$(grep -E 'error|warning' <<<"$out" | grep -vE '^FAILED:|^ninja: |^/usr/bin/|^[^ ]*(c\+\+|g\+\+|clang\+\+) ')
-if ! grep -q "table_rules.h:[0-9:]*.*names are unique and none is a prefix" <<<"$errors" ||
+if ! grep -q "table_rules.h:[0-9:]*.*the two rows have the same name: names are unique" <<<"$errors" ||
    grep -v "table_rules.h:" <<<"$errors" | grep -q . || [ "$(wc -l <<<"$out")" -gt 40 ]; then
   echo "FAIL: a broken table's build says more than its rule ($(wc -l <<<"$out") lines):"
   echo "$out"

@@ -9,8 +9,9 @@
 # integrators add them, and enough rows for a table of 256 and of 512, the most a table holds,
 # none of which can clash with the table's own rows, whatever they are. Long names sharing a long
 # prefix are checked within half of clang's default constexpr step limit. Last, tables that break
-# a rule, an empty one, one of 513 rows, an index that is wrong and a search with no seed left,
-# must each fail the build with their own message alone.
+# a rule (a name twice, a name the start of another, a name out of shape, a row with no vesk ID or
+# a negative one), an empty one, one of 513 rows, an index that is wrong and a search with no seed
+# left, must each fail the build with their own message alone.
 #
 # usage: check_table_edit.sh SOURCE_DIR WORK_DIR CXX_COMPILER...
 set -uo pipefail
@@ -186,11 +187,14 @@ for compiler in "${compilers[@]}"; do
   esac
 done
 
-# A broken rule: that rule's message alone, naming the row.
+# A broken rule: that rule's message alone, naming the row, or the two rows.
 edit duplicate_name "${shipped_names[0]} 1"
-refused duplicate_name 1 "names are unique" "kRowsBreakingTheRule<0(UL)?, $shipped_rows(UL)?>"
+refused duplicate_name 1 "the two rows have the same name" "kRowsBreakingTheRule<0(UL)?, $shipped_rows(UL)?>"
+edit prefix_of_a_name "${shipped_names[0]}_2_tx 1"
+refused prefix_of_a_name 1 "the first row's name is a prefix of the second row's name" \
+  "kRowsBreakingTheRule<0(UL)?, $shipped_rows(UL)?>"
 edit upper_case_name "${hard[@]:0:2}" "Handset_rx 1"
-refused upper_case_name 1 "this row's name is not" "kRowsBreakingTheRule<$((shipped_rows + 2))(UL)?>"
+refused upper_case_name 1 "this row's name is not lower-case" "kRowsBreakingTheRule<$((shipped_rows + 2))(UL)?>"
 
 # No row, or more than a table holds: one message.
 edit too_many_rows "${long_prefix[@]}" "${long_512[@]:0:$((513 - shipped_rows - ${#long_prefix[@]}))}"
@@ -203,14 +207,14 @@ refused empty 1 "a table holds from 1 to 512 rows"
 # A row without its vesk ID, or with a negative one: the rule names it.
 edit no_vesk_id "added_rx 0"
 sed -i 's/{"added_rx", 0}/{"added_rx"}/' "$work/no_vesk_id/endpoint_table.h"
-refused no_vesk_id 1 "the row has no vesk ID" "kRowsBreakingTheRule<$shipped_rows(UL)?>"
+refused no_vesk_id 1 "this row has no vesk ID" "kRowsBreakingTheRule<$shipped_rows(UL)?>"
 edit negative_vesk_id "added_rx -7"
-refused negative_vesk_id 1 "the row has no vesk ID" "kRowsBreakingTheRule<$shipped_rows(UL)?>"
+refused negative_vesk_id 1 "this row's vesk ID is negative" "kRowsBreakingTheRule<$shipped_rows(UL)?>"
 
 # 80 characters leave no room for the terminator: the language says so, then the rule names the
 # row.
 edit name_of_80_characters "${w76}x_rx 1"
-refused name_of_80_characters 2 "initializer-string for .*char" "kRowsBreakingTheRule<$shipped_rows(UL)?>|this row's name is not"
+refused name_of_80_characters 2 "initializer-string for .*char" "kRowsBreakingTheRule<$shipped_rows(UL)?>|this row's name is not lower-case"
 # A wrong index stops the build with the proof's message: a row put in the slot of another, or
 # a bucket's multiplier left unstored.
 edit wrong_index "${eleven[@]}"
