@@ -11,16 +11,15 @@
 #include <utility>
 
 #include "endpoint_table.h"
+#include "index_search.h"
 #include "table_rules.h"
 
 namespace generated {
 
-// Whether rows keep the rules the library holds every table to (table_rules.h).
+// Whether rows keep the rules the library holds every table to.
 template <std::size_t kRows>
 constexpr bool keeps_the_rules(const vesk_mapper::vesk_mapper_entry (&rows)[kRows]) {
-  using namespace vesk_mapper::table_rules;  // NOLINT(google-build-using-namespace)
-  return first_row_with_a_bad_field(rows, kRows) == kRows &&
-         first_prefix_of_another<kRows>(rows).row == kRows;
+  return vesk_mapper::table_rules::keeps_the_rules(rows, kRows);
 }
 
 inline constexpr const char* kDevices[] = {
@@ -197,12 +196,7 @@ inline constexpr const char* kWords[] = {"handset", "speaker", "headset",   "fmr
                                          "stereo",  "bt",      "sco",       "hdmi",    "anc"};
 inline constexpr const char* kVariants[][2] = {
     {"mic1", "mic2"}, {"48k", "96k"}, {"16bit", "24bit"}, {"left", "rght"}};
-constexpr std::uint64_t splitmix64(std::uint64_t n) {
-  std::uint64_t z = (n + 1) * 0x9e3779b97f4a7c15;
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-  return z ^ (z >> 31);
-}
+using vesk_mapper::index_search::splitmix64;  // the search's own sequence
 // Numbers below count, one after another, from one draw.
 struct Draw {
   std::uint64_t left;
