@@ -37,7 +37,8 @@ endif()
 # prefix outside the loader's default folders.
 set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
 run("pkg-config's libdir" pkg-config --variable=libdir veskmapper)
-string(STRIP "${run_output}" pkg_config_libdir)
+# pkg-config writes a space in a path as "\ ", for a shell to read again, as this does.
+separate_arguments(pkg_config_libdir UNIX_COMMAND "${run_output}")
 build_with_pkg_config(${prefix} ${program} ${WORK_DIR}/pkg-config-consumer
   -Wl,-rpath,${pkg_config_libdir})
 run("run it" ${EMULATOR} ${WORK_DIR}/pkg-config-consumer)

@@ -17,19 +17,27 @@ rm -rf "$work" && mkdir -p "$copy" "$work/consumer" || exit 1
 tar -C "$source_dir" --exclude=./build --exclude=./.git -cf - . | tar -C "$copy" -xf - ||
   fail "cannot copy the project"
 
-# block LANGUAGE TEXT: the README's fenced LANGUAGE block that holds TEXT, its prefixes moved.
+# block LANGUAGE TEXT: the README's fenced LANGUAGE block that holds TEXT.
 block() {
   awk -v lang="$1" -v text="$2" '
     /^```/ { if (inside) { if (index(body, text)) { printf "%s", body; found = 1; exit } inside = 0 }
              else if ($0 == "```" lang) { inside = 1; body = "" }
              next }
     inside { body = body $0 "\n" }
-    END { exit !found }' "$source_dir/README.md" | sed "s|/opt/|$opt/|g"
+    END { exit !found }' "$source_dir/README.md"
+}
+# moved [quoted]: what it reads, with the README's prefixes moved into the work folder; quoted,
+# as words of the shell however that folder's path is spelt (a checkout's path may hold a space).
+moved() {
+  local text to=$opt/
+  text=$(cat)
+  [ $# -eq 0 ] || to=$(printf '%q/' "$opt")
+  printf '%s\n' "${text//\/opt\//"$to"}"
 }
 # run TEXT WANT: runs the sh block that holds TEXT in the copy; its output must hold WANT.
 run() {
   local commands out
-  commands=$(block sh "$1") || fail "the README has no sh block with '$1'"
+  commands=$(block sh "$1" | moved quoted) || fail "the README has no sh block with '$1'"
   echo "-- $commands"
   out=$(cd "$copy" && bash -e -c "$commands" 2>&1) || fail "the README's commands failed:"$'\n'"$out"
   [[ $out == *"$2"* ]] || fail "the README's commands did not print '$2':"$'\n'"$out"
@@ -51,7 +59,7 @@ int main(void) {
 }
 PROGRAM
 cmake_lines=$(block cmake "find_package(veskmapper") || fail "the README has no find_package lines"
-prefix_path=$(grep -o -- '-DCMAKE_PREFIX_PATH=[^ ]*' <<<"$cmake_lines") ||
+prefix_path=$(grep -o -- '-DCMAKE_PREFIX_PATH=[^ ]*' <<<"$cmake_lines" | moved) ||
   fail "the README's find_package lines name no CMAKE_PREFIX_PATH"
 printf 'cmake_minimum_required(VERSION 3.25)\nproject(consumer C)\nadd_executable(my_target my.c)\n%s' \
   "$cmake_lines" >"$work/consumer/CMakeLists.txt"
@@ -62,7 +70,7 @@ fi
 "$work/consumer/build/my_target" || fail "the find_package consumer does not run"
 echo "ok: the find_package consumer runs"
 
-pkg_config_path=$(grep -o 'PKG_CONFIG_PATH=[^`]*' "$source_dir/README.md" | head -n 1 | sed "s|/opt/|$opt/|g")
+pkg_config_path=$(grep -o 'PKG_CONFIG_PATH=[^`]*' "$source_dir/README.md" | head -n 1 | moved)
 [ -n "$pkg_config_path" ] || fail "the README names no PKG_CONFIG_PATH"
 commands=$(block sh "pkg-config --cflags --libs veskmapper") || fail "the README has no pkg-config line"
 (cd "$work/consumer" && export "${pkg_config_path?}" && bash -e -c "$commands") ||
