@@ -61,11 +61,13 @@ refused("a device library without dral_get_device" ${WORK_DIR}/build-no-get-devi
 run("configure a build folder with the stand-in" ${CMAKE_COMMAND} -S ${SOURCE_DIR}
   -B ${WORK_DIR}/build-switched ${cross_args} -DVESKMAPPER_BUILD_TESTS=OFF)
 refused("a stand-in build folder switched to a real device library" ${WORK_DIR}/build-switched
-  "needs a new build folder" -DVESKMAPPER_DRAL_LIBRARY=${device}/lib/libdral.so)
+  "a new build folder .* the stand-in, configure this one with -DVESKMAPPER_DRAL_LIBRARY=( |$)"
+  -DVESKMAPPER_DRAL_LIBRARY=${device}/lib/libdral.so)
+run("go back to the stand-in, as the refusal says" ${CMAKE_COMMAND} -S ${SOURCE_DIR}
+  -B ${WORK_DIR}/build-switched -DVESKMAPPER_DRAL_LIBRARY=)
 
 # As the README and docs/packaging.md build it: the default build type, warnings as errors, the
-# tests on. Building lists the tests, which runs them; the suite then runs with no
-# LD_LIBRARY_PATH.
+# tests on. The suite runs with no LD_LIBRARY_PATH.
 run("configure libveskmapper against it" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build
   ${cross_args} -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESKMAPPER_WERROR=ON
   -DVESKMAPPER_DRAL_LIBRARY=${device}/lib/libdral.so
