@@ -66,6 +66,12 @@ foreach(dir LIBDIR INCLUDEDIR)
 endforeach()
 # The linker resolves libveskmapper.so's reference to dral_get_device when it links a consumer,
 # so it must find the device library; a cross linker does not read the library's run path.
-set(pc_rpath_link " -Wl,-rpath-link,${dral_link_dir}")
+set(pc_dral_dir "${dral_link_dir}")
+# pkg-config splits Libs and Cflags at spaces, as a shell does: a space in a path written here
+# is escaped, as pkg-config escapes one in ${pcfiledir} itself.
+foreach(value pc_prefix pc_LIBDIR pc_INCLUDEDIR pc_dral_dir)
+  string(REPLACE " " "\\ " ${value} "${${value}}")
+endforeach()
+set(pc_rpath_link " -Wl,-rpath-link,${pc_dral_dir}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/veskmapper.pc.in ${PROJECT_BINARY_DIR}/veskmapper.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/veskmapper.pc DESTINATION ${pc_dir})

@@ -11,8 +11,9 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../project_check.cmake)
 
 # Outside the project's folders, as an integrator's is: CMake adds to a run path only the
-# folders of linked libraries that lie outside the project's source and build folders.
-set(device ${TEMP_DIR}/dral)
+# folders of linked libraries that lie outside the project's source and build folders. Its path
+# holds a space, which the package's files must keep within one path.
+set(device "${TEMP_DIR}/device library")
 set(prefix ${WORK_DIR}/prefix)
 set(program ${SOURCE_DIR}/tests/install/device_library_consumer.c)
 
