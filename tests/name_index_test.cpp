@@ -354,18 +354,7 @@ std::size_t expect_words_that_part(const std::vector<vesk_mapper_entry>& rows) {
 }
 
 bool keeps_the_rules(const std::vector<vesk_mapper_entry>& rows) {
-  if (vesk_mapper::table_rules::first_row_with_a_bad_field(rows.data(), rows.size()) !=
-      rows.size()) {
-    return false;
-  }
-  std::vector<std::string> names;
-  names.reserve(rows.size());
-  for (const vesk_mapper_entry& row : rows) names.emplace_back(row.dev_name);
-  std::sort(names.begin(), names.end());
-  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
-    if (names[i + 1].compare(0, names[i].size(), names[i]) == 0) return false;
-  }
-  return true;
+  return vesk_mapper::table_rules::keeps_the_rules(rows.data(), rows.size());
 }
 
 // The shipped table with one to eight variant pairs appended, a thousand times: names of one
