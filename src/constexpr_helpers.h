@@ -7,9 +7,9 @@
 
 namespace vesk_mapper {
 
-// The rows of a table (a type whose member rows is an array of them), none included.
+// The number of rows of a table: a type whose member rows is an array of them.
 template <typename Table>
-inline constexpr size_t rows_of =
+inline constexpr size_t row_count =
     sizeof(Table::rows) / sizeof(Table::rows[0]);  // NOLINT(bugprone-sizeof-expression): an array
 
 constexpr size_t length_of(const char* text) {

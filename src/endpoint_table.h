@@ -53,7 +53,7 @@ struct ShippedTable {
   static constexpr const auto& rows = vesk_mapper_table;
 };
 
-static_assert(rows_of<ShippedTable> == 21, "the table holds exactly 21 endpoints");
+static_assert(row_count<ShippedTable> == 21, "the table holds exactly 21 endpoints");
 
 }  // namespace vesk_mapper
 

@@ -73,14 +73,14 @@ struct RowsRead {
 };
 template <typename Table>
 struct Lengths {
-  size_t of[rows_of<Table>];
+  size_t of[row_count<Table>];
   size_t shortest;
   size_t longest;
 };
 template <typename Table>
 constexpr Lengths<Table> lengths_of_rows() {
   Lengths<Table> made{{}, kDevNameSize, 0};
-  for (size_t row = 0; row < rows_of<Table>; ++row) {
+  for (size_t row = 0; row < row_count<Table>; ++row) {
     const size_t length = length_of(Table::rows[row].dev_name);
     made.of[row] = length;
     made.shortest = length < made.shortest ? length : made.shortest;
@@ -91,7 +91,7 @@ constexpr Lengths<Table> lengths_of_rows() {
 template <typename Table>
 inline constexpr Lengths<Table> kLengths = lengths_of_rows<Table>();
 template <typename Table>
-inline constexpr RowsRead kRowsRead = {Table::rows, kLengths<Table>.of, rows_of<Table>};
+inline constexpr RowsRead kRowsRead = {Table::rows, kLengths<Table>.of, row_count<Table>};
 
 // The offsets of a key's chosen words.
 struct ChosenWords {
@@ -214,8 +214,8 @@ constexpr ChosenWords fewer_words(const Neighbours<kMost>& found) {
   return made;
 }
 template <typename Table>
-inline constexpr Neighbours<rows_of<Table>> kNeighbours =
-    neighbours_of<rows_of<Table>>(kRowsRead<Table>);
+inline constexpr Neighbours<row_count<Table>> kNeighbours =
+    neighbours_of<row_count<Table>>(kRowsRead<Table>);
 
 // Whether no two rows share a key: two that did would be neighbours in the order of their keys.
 template <size_t kMost>
@@ -235,7 +235,7 @@ template <typename Table>
 constexpr ChosenWords chosen_words() {
   constexpr ChosenWords kFewer = fewer_words(kNeighbours<Table>);
   if constexpr (kFewer.count < kNeighbours<Table>.covering.count &&
-                words_distinguish_every_row<rows_of<Table>>(kRowsRead<Table>, kFewer)) {
+                words_distinguish_every_row<row_count<Table>>(kRowsRead<Table>, kFewer)) {
     return kFewer;
   } else {
     return kNeighbours<Table>.covering;
@@ -258,7 +258,7 @@ struct Digest {
 template <typename Table>
 constexpr Digest digest_of() {
   Digest digest{0x243f6a8885a308d3, 0x13198a2e03707344};  // any two constants: pi's digits
-  for (size_t row = 0; row < rows_of<Table>; ++row) {
+  for (size_t row = 0; row < row_count<Table>; ++row) {
     const char* name = Table::rows[row].dev_name;
     // Every word up to the one that holds the terminator, which the field's NUL pads.
     for (size_t at = 0; at <= kLengths<Table>.of[row]; at += kWord) {
@@ -333,7 +333,7 @@ struct Placed {
 };
 template <typename Table, typename Index, bool kMayBeShort>
 constexpr Placed<Index> placed(const Digest& digest, size_t seed) {
-  constexpr size_t kRowCount = rows_of<Table>;
+  constexpr size_t kRowCount = row_count<Table>;
   Placed<Index> made{seeded<Index>(kChosenWords<Table>, digest, seed), false};
   const uint64_t multiplier = made.index.coefficients[Index::kMultiplierAt];
   uint64_t sum[kRowCount] = {};
@@ -447,11 +447,11 @@ template <typename Table, bool kMayBeShort, typename Index>
 constexpr bool every_row_at_its_home(const Index& index) {
   constexpr size_t kRowBytes = sizeof(vesk_mapper_entry);
   for (size_t slot = 0; slot < Index::kSlotCount; ++slot) {
-    if (index.slots[slot] % kRowBytes != 0 || index.slots[slot] / kRowBytes >= rows_of<Table>) {
+    if (index.slots[slot] % kRowBytes != 0 || index.slots[slot] / kRowBytes >= row_count<Table>) {
       return false;
     }
   }
-  for (size_t row = 0; row < rows_of<Table>; ++row) {
+  for (size_t row = 0; row < row_count<Table>; ++row) {
     const size_t home = index.template home_of<ConstantLoad, kMayBeShort>(
         Table::rows[row].dev_name, kLengths<Table>.of[row], index.coefficients);
     if (index.slots[home] != row * kRowBytes) return false;
@@ -466,7 +466,7 @@ template <typename Table>
 struct IndexFor {
   static constexpr bool kKeepsTheRules = table_rules::keeps_the_rules<Table>();
   using Searched = typename index_search::Searched<kKeepsTheRules, Table>::Type;
-  static constexpr size_t kRowCount = rows_of<Searched>;
+  static constexpr size_t kRowCount = row_count<Searched>;
   static constexpr size_t kShortest = index_search::kLengths<Searched>.shortest;
   static constexpr size_t kLongest = index_search::kLengths<Searched>.longest;
   // The words that a comparison reads, and whether a name may be shorter than a word and so be

@@ -108,12 +108,12 @@ constexpr bool keeps_the_rules(const vesk_mapper_entry* rows, size_t count) {
 }
 
 // Named only for a table that breaks a rule: the messages name the rows as template arguments.
-template <size_t... kRows>
+template <size_t... kRowNumbers>
 inline constexpr bool kRowsBreakingTheRule = false;
 
-template <typename Table, size_t kRows>
+template <typename Table, size_t kRowCount>
 constexpr void table_has_no_row_or_too_many() {
-  static_assert(kRowsBreakingTheRule<kRows>, "a table holds from 1 to 512 rows (kMostRows)");
+  static_assert(kRowsBreakingTheRule<kRowCount>, "a table holds from 1 to 512 rows (kMostRows)");
 }
 template <typename Table, size_t kRow>
 constexpr void row_name_breaks_the_name_rule() {
@@ -147,7 +147,7 @@ constexpr void row_name_is_a_prefix_of_another() {
 // Whether Table keeps every rule; where not, the first broken rule's message, naming its rows.
 template <typename Table>
 constexpr bool keeps_the_rules() {
-  constexpr Broken kBroken = first_broken_rule(Table::rows, rows_of<Table>);
+  constexpr Broken kBroken = first_broken_rule(Table::rows, row_count<Table>);
   constexpr size_t kRow = kBroken.rows.row;
   constexpr size_t kOtherRow = kBroken.rows.other_row;
   // Named, not called: the message comes with the instantiation, the answer stays a constant.
