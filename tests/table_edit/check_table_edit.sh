@@ -176,9 +176,25 @@ edit top_byte_differences "${top_bytes[@]}"
 edit long_shared_prefix "${long_prefix[@]}"
 edit variant_pairs "${variants[@]}"
 edit to_512_rows "${long_prefix[@]}" "${long_512[@]:0:$((512 - shipped_rows - ${#long_prefix[@]}))}"
+# 79-character names that share their last word and differ from one another in three bytes
+# spread over the rest: every pair of neighbours is told apart at many offsets, the costliest
+# table for the search's choice of words, at 256 rows and at 512.
+mapfile -t spread < <(awk -v letters=abcdefghijklmnopqrstuvwxyz0123456789 'BEGIN {
+    base = sprintf("%76s", ""); gsub(/ /, "q", base); base = base "_rx"
+    for (n = 0; count < 600; n++) {
+      name = base
+      for (k = 0; k < 3; k++) {
+        at = (n * (7 + 6 * k) + 11 * k) % 71 + 1
+        name = substr(name, 1, at - 1) substr(letters, (int(n / (k + 1)) * (k + 5)) % 36 + 1, 1) substr(name, at + 1)
+      }
+      if (!(name in seen)) { seen[name] = 1; print name " " n % 256; count++ }
+    }
+  }' | clear_of_the_table)
+edit spread_256 "${spread[@]:0:$((256 - shipped_rows))}"
+edit spread_512 "${spread[@]:0:$((512 - shipped_rows))}"
 for compiler in "${compilers[@]}"; do
   for table in shipped hard_cases eleven_against_fixed_seeds to_100_rows to_256_rows \
-      top_byte_differences long_shared_prefix variant_pairs to_512_rows; do
+      top_byte_differences long_shared_prefix variant_pairs to_512_rows spread_256 spread_512; do
     build "$table" "$compiler"
   done
   # Half of the constexpr step limit that clang has by default, as Android 8.0's clangs do.
