@@ -1,11 +1,28 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "candidates.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "dral.h"
 #include "index_search.h"
 #include "name_index.h"
+#include "vesk_mapper.h"
+
+// gperf's lookups, in the files it generated.
+#if VESK_BENCH_GPERF
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): VESK_BENCH_TABLES's names
+#define VESK_BENCH_GPERF_LOOKUP(name, ...) \
+  BENCH_API int32_t name##_gperf_lookup(const char* dev_name, int32_t* vesk_id) noexcept;
+VESK_BENCH_TABLES(VESK_BENCH_GPERF_LOOKUP)
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
+#define VESK_BENCH_GPERF_OF(name) name##_gperf_lookup
+#else
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
+#define VESK_BENCH_GPERF_OF(name) nullptr
+#endif
 
 namespace {
 
@@ -18,7 +35,7 @@ int32_t answer(const vesk_mapper_entry* entry, int32_t* vesk_id) {
 }
 
 template <typename Table>
-int32_t scan(const char* dev_name, int32_t* vesk_id) {
+int32_t scan(const char* dev_name, int32_t* vesk_id) noexcept {
   for (const vesk_mapper_entry& entry : Table::rows) {
     if (std::strcmp(dev_name, entry.dev_name) == 0) return answer(&entry, vesk_id);
   }
@@ -26,7 +43,7 @@ int32_t scan(const char* dev_name, int32_t* vesk_id) {
 }
 
 template <typename Table>
-int32_t length_then_compare(const char* dev_name, std::size_t row, int32_t* vesk_id) {
+int32_t length_then_compare(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept {
   constexpr std::size_t kLongest = vesk_mapper::IndexFor<Table>::kLongest;
   const std::size_t length = strnlen(dev_name, kLongest + 1);
   if (length > kLongest) return -1;
@@ -35,47 +52,53 @@ int32_t length_then_compare(const char* dev_name, std::size_t row, int32_t* vesk
 }
 
 template <typename Table>
-int32_t library(const char* dev_name, int32_t* vesk_id) {
+int32_t library(const char* dev_name, int32_t* vesk_id) noexcept {
   if (dev_name == nullptr) return -1;
   return answer(vesk_mapper::find_entry<Table, vesk_mapper::IndexFor<Table>>(dev_name), vesk_id);
 }
+// The shipped table's is the library's own export.
+template <typename Table>
+constexpr NameLookup kLibrary = library<Table>;
+template <>
+constexpr NameLookup kLibrary<vesk_mapper::ShippedTable> = vesk_mapper_get_vesk_id_from_dev_name;
+
+// The index the compiler found for Table, printed once, as gperf prints the positions it
+// computed: the sampled words' offsets, the slots, the seed, how many slots past their homes the
+// rows lie together, and the longest run, in slots a lookup may compare.
+template <typename Table>
+void print_index_facts(const char* table_name) {
+  using Facts = vesk_mapper::IndexFor<Table>;
+  constexpr std::size_t kSlots = Facts::Index::kSlotCount;
+  std::printf("%s: sampled offsets {", table_name);
+  for (std::size_t i = 0; i < Facts::kSampled.count; ++i) {
+    std::printf(i == 0 ? "%u" : ", %u", unsigned{Facts::kSampled.offsets[i]});
+  }
+  // A run may wrap around past the last slot: the slots are walked twice.
+  std::size_t run = 0;
+  std::size_t longest = 0;
+  for (std::size_t i = 0; i < 2 * kSlots; ++i) {
+    run = (Facts::kIndex.slots[i % kSlots] & vesk_mapper::kRunGoesOn) != 0 ? run + 1 : 0;
+    longest = std::max(longest, std::min(run, kSlots - 1));
+  }
+  std::printf("}, %zu slots, seed %zu, rows away %zu, longest run %zu\n", kSlots, Facts::kSeed.seed,
+              Facts::kSeed.away, longest + 1);
+}
+
+template <typename Table>
+constexpr BenchTable bench_table(const char* name, NameLookup gperf) {
+  return {name,        Table::rows, std::size(Table::rows),     kLibrary<Table>,
+          scan<Table>, gperf,       length_then_compare<Table>, print_index_facts<Table>};
+}
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
+#define VESK_BENCH_TABLE(name, ...) bench_table<__VA_ARGS__>(#name, VESK_BENCH_GPERF_OF(name)),
+const BenchTable kTables[] = {VESK_BENCH_TABLES(VESK_BENCH_TABLE)};
 
 }  // namespace
 
-int32_t plain_scan(const char* dev_name, int32_t* vesk_id) noexcept {
-  return scan<vesk_mapper::ShippedTable>(dev_name, vesk_id);
+const BenchTable* bench_tables(std::size_t* count) noexcept {
+  *count = std::size(kTables);
+  return kTables;
 }
-int32_t bound(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept {
-  return length_then_compare<vesk_mapper::ShippedTable>(dev_name, row, vesk_id);
-}
-
-int32_t wide_library(const char* dev_name, int32_t* vesk_id) noexcept {
-  return library<Wide>(dev_name, vesk_id);
-}
-int32_t wide_plain_scan(const char* dev_name, int32_t* vesk_id) noexcept {
-  return scan<Wide>(dev_name, vesk_id);
-}
-int32_t wide_bound(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept {
-  return length_then_compare<Wide>(dev_name, row, vesk_id);
-}
-
-int32_t variants_library(const char* dev_name, int32_t* vesk_id) noexcept {
-  return library<Variants>(dev_name, vesk_id);
-}
-int32_t variants_plain_scan(const char* dev_name, int32_t* vesk_id) noexcept {
-  return scan<Variants>(dev_name, vesk_id);
-}
-int32_t variants_bound(const char* dev_name, std::size_t row, int32_t* vesk_id) noexcept {
-  return length_then_compare<Variants>(dev_name, row, vesk_id);
-}
-
-#if !VESK_BENCH_GPERF
-int32_t shipped_gperf_lookup(const char* /*dev_name*/, int32_t* /*vesk_id*/) noexcept { return -1; }
-int32_t wide_gperf_lookup(const char* /*dev_name*/, int32_t* /*vesk_id*/) noexcept { return -1; }
-int32_t variants_gperf_lookup(const char* /*dev_name*/, int32_t* /*vesk_id*/) noexcept {
-  return -1;
-}
-#endif
 
 int32_t plain_loop(int32_t dev_id, const char* const* names, std::size_t count,
                    int32_t* vesk_id) noexcept {

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
 # Counts the instructions one lookup by name executes on 32-bit Arm or AArch64, under qemu-user:
-# the library, gperf's lookup and the bound (bench/candidates.h), over shuffled hits and random
-# misses of the shipped table, built with g++ or clang. Each count is that of 3N lookups less
-# that of N, over 2N, so start-up does not count; only instructions inside the library, the
-# candidates and libc (glibc's string functions, not bionic's) are counted.
+# the library, gperf's lookup and the bound (bench/candidates.h), over the shipped table's names
+# in fresh random orders and random misses shaped like them (bench/count_lookups.cpp), built with
+# g++ or clang. Each count is that of 3N lookups less that of N, over 2N, so start-up does not
+# count; only instructions inside the library, the candidates and libc (glibc's string
+# functions, not bionic's) are counted. N is a multiple of the 21 rows, so every name counts
+# alike.
 #
 # usage: bench/count-instructions.sh arm|aarch64 [g++|clang]
 set -euo pipefail

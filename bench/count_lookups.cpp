@@ -1,43 +1,28 @@
 // SPDX-License-Identifier: Apache-2.0
 // Runs N lookups by name of one candidate over one workload of the shipped table, for
-// count-instructions.sh, which counts the instructions they execute under qemu. First it
-// prints, on stderr, the mappings of the library, the candidates and libc, whose instructions are
-// the ones counted (every mapping: qemu-user does not show code pages as executable).
+// count-instructions.sh, which counts the instructions they execute under qemu: hits, every name
+// in fresh random orders one after another, or random misses shaped like its names, of their
+// lengths; each name at an alignment of its own. Every run lays out the same batch of 4,096
+// lookups, seeded, and makes the first N of them, so that the work before the lookups is the
+// same whatever N. First it prints, on stderr, the mappings of the library,
+// the candidates and libc, whose instructions are the ones counted (every mapping: qemu-user does
+// not show code pages as executable).
 //
-// usage: count_lookups library|gperf|bound hits|misses N
-#include <algorithm>
+// usage: count_lookups library|gperf|bound hits|misses N (at most 4096)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "candidates.h"
-#include "vesk_mapper.h"
+#include "workloads.h"
 
 namespace {
 
-struct Case {
-  std::string name;
-  std::size_t row;  // the row the bound is told: the name's own, or row 0 for a miss
-};
-
-// Every name in a fixed shuffled order, or random misses of the names' lengths.
-std::vector<Case> workload(bool hits) {
-  const auto& rows = vesk_mapper::vesk_mapper_table;
-  std::vector<Case> cases;
-  std::mt19937 random(20261225);  // NOLINT(cert-msc*): the same workload every run
-  for (std::size_t row = 0; row < std::size(rows); ++row) {
-    std::string name = rows[row].dev_name;
-    if (!hits) {
-      for (char& c : name) c = static_cast<char>('a' + random() % 26);
-    }
-    cases.push_back({name, hits ? row : 0});
-  }
-  std::shuffle(cases.begin(), cases.end(), random);
-  return cases;
-}
+using workloads::Batch;
+using workloads::Case;
 
 void print_code_ranges() {
   FILE* maps = std::fopen("/proc/self/maps", "r");
@@ -53,14 +38,14 @@ void print_code_ranges() {
   std::fclose(maps);
 }
 
-// The lookups, the candidate picked before any is made: nothing but the lookup runs in the
+// The lookups, the batch laid out before any is made: nothing but the lookup runs in the
 // counted ranges.
 template <typename Lookup>
-int run(const std::vector<Case>& cases, long count, const Lookup& lookup) {
+int run(const Batch& batch, std::size_t count, const Lookup& lookup) {
   int found = 0;
-  for (long i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     int32_t vesk_id = 0;
-    found += lookup(cases[static_cast<std::size_t>(i) % cases.size()], &vesk_id) == 0 ? 1 : 0;
+    found += lookup(batch.name(i), batch.row(i), &vesk_id) == 0 ? 1 : 0;
   }
   return found;
 }
@@ -68,28 +53,42 @@ int run(const std::vector<Case>& cases, long count, const Lookup& lookup) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: count_lookups library|gperf|bound hits|misses N\n");
+  const std::string candidate = argc == 4 ? argv[1] : "";
+  const std::string load = argc == 4 ? argv[2] : "";
+  const std::size_t count = argc == 4 ? std::strtoul(argv[3], nullptr, 10) : 0;
+  if ((candidate != "library" && candidate != "gperf" && candidate != "bound") ||
+      (load != "hits" && load != "misses") || count < 1 || count > 4096) {
+    std::fprintf(stderr, "usage: count_lookups library|gperf|bound hits|misses N (at most 4096)\n");
     return 2;
   }
-  const std::string candidate = argv[1];
-  const std::vector<Case> cases = workload(std::strcmp(argv[2], "hits") == 0);
-  const long count = std::strtol(argv[3], nullptr, 10);
+  std::size_t table_count = 0;
+  const BenchTable& shipped = bench_tables(&table_count)[0];
+  if (candidate == "gperf" && shipped.gperf == nullptr) {
+    std::fprintf(stderr, "count_lookups: built without gperf\n");
+    return 2;
+  }
+  std::set<std::string> names;
+  for (std::size_t row = 0; row < shipped.count; ++row) names.insert(shipped.rows[row].dev_name);
+  workloads::Random random(20261225);  // NOLINT(cert-msc*): the same lookups every run
+  Batch batch(4096);
+  std::vector<Case> cases;
+  for (std::size_t i = 0; i < (load == "hits" ? shipped.count : batch.size()); ++i) {
+    const std::string name = shipped.rows[i % shipped.count].dev_name;
+    cases.push_back({load == "hits" ? name : workloads::endpoint_shaped(name.size(), names, random),
+                     i % shipped.count});
+  }
+  batch.fill(cases, load != "hits", random);
   print_code_ranges();
   int found = 0;
-  if (candidate == "library") {
-    found = run(cases, count, [](const Case& c, int32_t* vesk_id) {
-      return vesk_mapper_get_vesk_id_from_dev_name(c.name.c_str(), vesk_id);
-    });
-  } else if (candidate == "gperf") {
-    found = run(cases, count, [](const Case& c, int32_t* vesk_id) {
-      return shipped_gperf_lookup(c.name.c_str(), vesk_id);
-    });
+  if (candidate == "bound") {
+    found = run(batch, count, shipped.bound);
   } else {
-    found = run(cases, count, [](const Case& c, int32_t* vesk_id) {
-      return bound(c.name.c_str(), c.row, vesk_id);
-    });
+    const NameLookup lookup = candidate == "library" ? shipped.library : shipped.gperf;
+    found = run(batch, static_cast<std::size_t>(count),
+                [lookup](const char* name, std::size_t, int32_t* vesk_id) {
+                  return lookup(name, vesk_id);
+                });
   }
-  std::printf("%d of %ld found\n", found, count);
+  std::printf("%d of %zu found\n", found, count);
   return 0;
 }

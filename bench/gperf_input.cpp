@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
-// Prints gperf's input for one of the benchmark's tables ("shipped", "wide" or "variants"), each
-// name with its vesk ID, and after it the lookup the benchmark calls: gperf's own, in the same
-// file, with the name's length found within the read bound (no more than the longest name and
-// one byte), as the library's is.
+// Prints gperf's input for one of the benchmark's tables (by its name in candidates.h), each name
+// with its vesk ID, and after it the lookup the benchmark calls: gperf's own, in the same file,
+// with the name's length found within the read bound (no more than the longest name and one byte),
+// as the library's is.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -36,15 +37,13 @@ void print_rows(const char* table) {
 
 int main(int argc, char** argv) {
   const std::string table = argc == 2 ? argv[1] : "";
-  if (table == "shipped") {
-    print_rows<vesk_mapper::ShippedTable>("shipped");
-  } else if (table == "wide") {
-    print_rows<Wide>("wide");
-  } else if (table == "variants") {
-    print_rows<Variants>("variants");
-  } else {
-    std::fprintf(stderr, "usage: gperf_input shipped|wide|variants\n");
-    return 2;
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): VESK_BENCH_TABLES's names
+#define VESK_BENCH_PRINT_IF_NAMED(name, ...) \
+  if (table == #name) {                      \
+    print_rows<__VA_ARGS__>(#name);          \
+    return std::ferror(stdout) != 0 ? 1 : 0; \
   }
-  return std::ferror(stdout) != 0 ? 1 : 0;
+  VESK_BENCH_TABLES(VESK_BENCH_PRINT_IF_NAMED)
+  std::fprintf(stderr, "usage: gperf_input TABLE (a name of candidates.h's VESK_BENCH_TABLES)\n");
+  return 2;
 }

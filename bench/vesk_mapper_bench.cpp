@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // The library's lookups against the candidates of candidates.h, all called through shared
-// objects, over the shipped table, a generated table of 256 names and the shipped rows with
-// variant pairs appended. After Google Benchmark's
-// table it prints each candidate's time as a ratio to its workload's floor (the bound, for a
-// name): the median where the run has repetitions.
+// objects, over each table of candidates.h. Each name workload is a batch of 4,096 lookups,
+// drawn afresh for every pass (workloads.h). After Google Benchmark's table it prints each
+// candidate's time as a ratio to its workload's floor (the bound, for a name): the median where
+// the run has repetitions. --rounds=N times the candidates in interleaved rounds instead.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,128 +12,126 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <map>
-#include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "candidates.h"
 #include "vesk_mapper.h"
+#include "workloads.h"
 
 namespace {
 
-struct NameCase {
-  std::string name;
-  std::size_t told_row;  // the one row that could match: the one sharing the longest prefix
+using workloads::Batch;
+using workloads::Case;
+using workloads::Random;
+
+constexpr std::size_t kBatch = 4096;
+
+struct Workload {
+  std::string name;  // "table/workload"
+  const BenchTable* table;
+  std::vector<Case> cases;
+  bool in_turn;
 };
-using Workload = std::vector<NameCase>;
 
 // name with its middle byte changed, to the first letter that makes it no name of the table.
-template <typename IsRow>
-std::string middle_byte_changed(const std::string& name, const IsRow& is_row) {
+std::string middle_byte_changed(const std::string& name, const std::set<std::string>& names) {
   std::string middle = name;
-  for (char c = 'a'; middle == name || is_row(middle); ++c) middle[name.size() / 2] = c;
+  for (char c = 'a'; middle == name || names.count(middle) != 0; ++c) middle[name.size() / 2] = c;
   return middle;
 }
 
-// A table's workloads, all from its own names: a hit in its first and its last row, its worst
-// miss (the longest name with its direction swapped, or its last letter changed where both
-// directions exist), a cycle of every name and near misses of each, and the same shuffled, as
-// callers' traffic comes; every name in turn and shuffled, random misses of the names' lengths,
-// and each name with its last or its middle byte changed, shuffled: a repeated miss teaches the
-// branch predictor where the comparison stops, and these do not. A lookup that repeats one name
-// runs 32 times an iteration, so that the benchmark's own loop weighs as little as in the others.
-std::map<std::string, Workload> workloads(const vesk_mapper::vesk_mapper_entry* rows,
-                                          std::size_t count) {
-  const auto name_case = [&](const std::string& name) {
-    NameCase c{name, 0};
-    std::size_t best = 0;
-    for (std::size_t row = 0; row < count; ++row) {
-      std::size_t shared = 0;
-      while (shared < name.size() && name[shared] == rows[row].dev_name[shared]) ++shared;
-      if (shared > best) best = shared, c.told_row = row;
-    }
-    return c;
-  };
-  const auto is_row = [&](const std::string& name) {
-    for (std::size_t row = 0; row < count; ++row) {
-      if (name == rows[row].dev_name) return true;
-    }
-    return false;
-  };
-  std::string worst = rows[0].dev_name;
-  for (std::size_t row = 1; row < count; ++row) {
-    if (std::string(rows[row].dev_name).size() > worst.size()) worst = rows[row].dev_name;
-  }
-  char& direction = worst.at(worst.size() - 2);  // every name ends in _rx or _tx
-  direction = direction == 'r' ? 't' : 'r';
-  if (is_row(worst)) worst.back() = 'y';
-
-  // Fixed orders and draws, so that runs compare.
-  std::mt19937 random(20261223);  // NOLINT(cert-msc*)
-  Workload cycle;
-  Workload hits;
-  Workload random_misses;
-  Workload middle_byte_misses;
-  Workload last_byte_misses;
-  for (std::size_t row = 0; row < count; ++row) {
-    const std::string name = rows[row].dev_name;
+// A table's workloads, all from its own names: every name in turn, a fixed order that a branch
+// predictor learns; every name in fresh random orders, as a caller's lookups come; random misses
+// shaped like its names, of their lengths (as many as a batch holds, so none repeats); and, in
+// fresh random orders, near misses of each name (letter case, a character added or removed, the
+// name without its first word), and each name with its last or its middle byte changed.
+std::vector<Workload> workloads_of(const BenchTable& table) {
+  std::set<std::string> names;
+  for (std::size_t row = 0; row < table.count; ++row) names.insert(table.rows[row].dev_name);
+  std::vector<Case> hits;
+  std::vector<Case> random_misses;
+  std::vector<Case> near_misses;
+  std::vector<Case> last_byte_misses;
+  std::vector<Case> middle_byte_misses;
+  Random random(20261223);  // NOLINT(cert-msc*): the same misses every run
+  for (std::size_t row = 0; row < table.count; ++row) {
+    const std::string name = table.rows[row].dev_name;
+    hits.push_back({name, row});
     std::string upper = name;
-    upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
-    for (const std::string& miss_or_hit :
-         {name, upper, name + "_", name.substr(0, name.size() - 1), name.substr(name.find('_'))}) {
-      cycle.push_back(name_case(miss_or_hit));
+    upper[0] = static_cast<char>(upper[0] & ~0x20);  // a letter in upper case
+    for (const std::string& miss :
+         {upper, name + "_", name.substr(0, name.size() - 1), name.substr(name.find('_'))}) {
+      near_misses.push_back({miss, row});
     }
-    hits.push_back(NameCase{name, row});
-    std::string miss = name;
-    for (char& c : miss) c = static_cast<char>('a' + random() % 26);
-    random_misses.push_back(name_case(miss));
-    middle_byte_misses.push_back(NameCase{middle_byte_changed(name, is_row), row});
     std::string last = name;
     last.back() = 'y';
-    last_byte_misses.push_back(NameCase{last, row});
+    last_byte_misses.push_back({last, row});
+    middle_byte_misses.push_back({middle_byte_changed(name, names), row});
   }
-  cycle.push_back(name_case(""));
-  cycle.push_back(name_case(worst));
-  cycle.push_back(name_case(std::string(200, 'h')));
-  const Workload hits_in_turn = hits;
-  Workload shuffled = cycle;
-  std::shuffle(shuffled.begin(), shuffled.end(), random);
-  std::shuffle(hits.begin(), hits.end(), random);
-  std::shuffle(middle_byte_misses.begin(), middle_byte_misses.end(), random);
-  std::shuffle(last_byte_misses.begin(), last_byte_misses.end(), random);
-  return {{"hit_first_row", Workload(32, name_case(rows[0].dev_name))},
-          {"hit_last_row", Workload(32, name_case(rows[count - 1].dev_name))},
-          {"worst_miss", Workload(32, name_case(worst))},
-          {"cycle", cycle},
-          {"shuffled", shuffled},
-          {"hits_in_turn", hits_in_turn},
-          {"hits_shuffled", hits},
-          {"random_misses", random_misses},
-          {"middle_byte_misses_shuffled", middle_byte_misses},
-          {"last_byte_misses_shuffled", last_byte_misses}};
+  for (std::size_t i = 0; i < std::max(kBatch, table.count); ++i) {
+    const std::size_t row = i % table.count;
+    const std::size_t length = std::strlen(table.rows[row].dev_name);
+    random_misses.push_back({workloads::endpoint_shaped(length, names, random), row});
+  }
+  const std::string prefix = std::string(table.name) + "/";
+  return {{prefix + "hits_in_turn", &table, hits, true},
+          {prefix + "hits_shuffled", &table, hits, false},
+          {prefix + "random_misses", &table, random_misses, false},
+          {prefix + "near_misses_shuffled", &table, near_misses, false},
+          {prefix + "last_byte_misses_shuffled", &table, last_byte_misses, false},
+          {prefix + "middle_byte_misses_shuffled", &table, middle_byte_misses, false}};
 }
 
-// One lookup of each case, its answer kept; a told lookup is told the case's row.
-void look_up_each(const Workload& cases, NameLookup lookup) {
-  for (const NameCase& c : cases) {
+// Whether every candidate answers every case of the workload as the plain scan does.
+bool agrees_with_the_scan(const Workload& workload) {
+  const BenchTable& table = *workload.table;
+  for (const Case& c : workload.cases) {
+    int32_t expected = -2;
+    const int32_t found = table.plain_scan(c.name.c_str(), &expected);
+    for (const NameLookup lookup : {table.library, table.gperf}) {
+      int32_t vesk_id = -2;
+      if (lookup != nullptr && (lookup(c.name.c_str(), &vesk_id) != found || vesk_id != expected)) {
+        return false;
+      }
+    }
+    int32_t vesk_id = -2;
+    if (table.bound(c.name.c_str(), c.row, &vesk_id) != found || vesk_id != expected) return false;
+  }
+  return true;
+}
+
+// One lookup of each name of the batch, its answer kept; a told lookup is told the case's row.
+void look_up_each(const Batch& batch, NameLookup lookup) {
+  for (std::size_t i = 0; i < batch.size(); ++i) {
     int32_t vesk_id = 0;
-    benchmark::DoNotOptimize(lookup(c.name.c_str(), &vesk_id));
+    benchmark::DoNotOptimize(lookup(batch.name(i), &vesk_id));
     benchmark::DoNotOptimize(vesk_id);
   }
 }
-void look_up_each(const Workload& cases, ToldLookup lookup) {
-  for (const NameCase& c : cases) {
+void look_up_each(const Batch& batch, ToldLookup lookup) {
+  for (std::size_t i = 0; i < batch.size(); ++i) {
     int32_t vesk_id = 0;
-    benchmark::DoNotOptimize(lookup(c.name.c_str(), c.told_row, &vesk_id));
+    benchmark::DoNotOptimize(lookup(batch.name(i), batch.row(i), &vesk_id));
     benchmark::DoNotOptimize(vesk_id);
   }
 }
 
+// A pass of Google Benchmark is one batch, filled afresh, untimed, before it.
 template <typename Lookup>
-void each_case(benchmark::State& state, Lookup lookup, const Workload& cases) {
-  for (auto _ : state) look_up_each(cases, lookup);
+void each_case(benchmark::State& state, Lookup lookup, const Workload* workload) {
+  Batch batch(kBatch);
+  Random random(20261224);  // NOLINT(cert-msc*): the same batches every run
+  for (auto _ : state) {
+    state.PauseTiming();
+    batch.fill(workload->cases, workload->in_turn, random);
+    state.ResumeTiming();
+    look_up_each(batch, lookup);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kBatch));
 }
 
 // A device library that costs nothing: a row's device id is the address of its name. While
@@ -195,79 +193,69 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times_;
 };
 
-// One workload's candidates, for the interleaved rounds.
-struct Contest {
-  std::string name;
-  const Workload* cases;
-  std::vector<std::pair<std::string, NameLookup>> lookups;
-  ToldLookup bound;
-};
-std::vector<Contest> contests;
-
-// Seconds per lookup of cases, passes times over.
+// Seconds per lookup of passes batches of the workload, each filled afresh, untimed.
 template <typename Lookup>
-double seconds_per_lookup(const Workload& cases, int passes, Lookup lookup) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int pass = 0; pass < passes; ++pass) look_up_each(cases, lookup);
-  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-  return taken.count() / passes / static_cast<double>(cases.size());
+double seconds_per_lookup(const Workload& workload, int passes, Lookup lookup, Batch& batch,
+                          Random& random) {
+  std::chrono::duration<double> taken{0};
+  for (int pass = 0; pass < passes; ++pass) {
+    batch.fill(workload.cases, workload.in_turn, random);
+    const auto start = std::chrono::steady_clock::now();
+    look_up_each(batch, lookup);
+    taken += std::chrono::steady_clock::now() - start;
+  }
+  return taken.count() / passes / static_cast<double>(batch.size());
 }
 
-// Rounds in which each candidate, in an order shuffled each round, runs the workload about
-// 20,000 lookups long; each time is taken as a ratio to the bound's in the same round, so that
-// what the machine does between rounds cancels out. Prints the median ratio and the 10th and
-// 90th percentiles.
-void run_rounds(int rounds, const char* only) {
-  std::mt19937 random(20261225);  // NOLINT(cert-msc*)
-  std::printf("%-44s %-10s %s\n", "workload", "candidate", "ratio to the bound: median [p10-p90]");
-  for (const Contest& contest : contests) {
-    if (std::strstr(contest.name.c_str(), only) == nullptr) continue;
-    const Workload& cases = *contest.cases;
-    const int passes = std::max(1, 20000 / static_cast<int>(cases.size()));
-    const std::size_t count = contest.lookups.size();
-    std::vector<std::vector<double>> ratios(count);
-    std::vector<std::size_t> order(count + 1);  // count stands for the bound
-    for (std::size_t i = 0; i <= count; ++i) order[i] = i;
-    std::vector<double> seconds(count + 1);
+// The median and the 10th and 90th percentiles of ratios.
+void print_ratios(const std::string& workload, const char* candidate, std::vector<double> ratios) {
+  std::sort(ratios.begin(), ratios.end());
+  const std::size_t n = ratios.size();
+  std::printf("%-44s %-12s %.2f [%.2f-%.2f]\n", workload.c_str(), candidate, ratios[n / 2],
+              ratios[n / 10], ratios[n * 9 / 10]);
+}
+
+// Rounds in which the library, gperf and the bound, in an order shuffled each round, each run
+// five batches of the workload; each time is taken as a ratio to the bound's in the same round,
+// and the library's to gperf's, so that what the machine does between rounds cancels out.
+void run_rounds(int rounds, const char* only, const std::vector<Workload>& loads) {
+  Random random(20261225);  // NOLINT(cert-msc*): the same rounds every run
+  Batch batch(kBatch);
+  std::printf("%-44s %-12s %s\n", "workload", "candidate", "ratio: median [p10-p90]");
+  for (const Workload& workload : loads) {
+    if (std::strstr(workload.name.c_str(), only) == nullptr) continue;
+    const BenchTable& table = *workload.table;
+    std::vector<NameLookup> lookups = {table.library};
+    if (table.gperf != nullptr) lookups.push_back(table.gperf);
+    std::vector<std::size_t> order(lookups.size() + 1);  // the last stands for the bound
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::vector<double> seconds(order.size());
+    std::vector<std::vector<double>> ratios(lookups.size() + 1);  // the last: library / gperf
     for (int round = 0; round < rounds; ++round) {
       std::shuffle(order.begin(), order.end(), random);
       for (const std::size_t i : order) {
-        seconds[i] = i == count ? seconds_per_lookup(cases, passes, contest.bound)
-                                : seconds_per_lookup(cases, passes, contest.lookups[i].second);
+        seconds[i] = i == lookups.size()
+                         ? seconds_per_lookup(workload, 5, table.bound, batch, random)
+                         : seconds_per_lookup(workload, 5, lookups[i], batch, random);
       }
-      for (std::size_t i = 0; i < count; ++i) ratios[i].push_back(seconds[i] / seconds[count]);
+      for (std::size_t i = 0; i < lookups.size(); ++i) {
+        ratios[i].push_back(seconds[i] / seconds.back());
+      }
+      if (lookups.size() == 2) ratios.back().push_back(seconds[0] / seconds[1]);
     }
-    for (std::size_t i = 0; i < count; ++i) {
-      std::vector<double>& r = ratios[i];
-      std::sort(r.begin(), r.end());
-      std::printf("%-44s %-10s %.2f [%.2f-%.2f]\n", contest.name.c_str(),
-                  contest.lookups[i].first.c_str(), r[r.size() / 2], r[r.size() / 10],
-                  r[r.size() * 9 / 10]);
+    print_ratios(workload.name, "library", ratios[0]);
+    if (lookups.size() == 2) {
+      print_ratios(workload.name, "gperf", ratios[1]);
+      print_ratios(workload.name, "lib/gperf", ratios[2]);
     }
   }
 }
 
-void register_names(const std::string& table, const std::map<std::string, Workload>& loads,
-                    NameLookup library, NameLookup scan, NameLookup gperf, ToldLookup bound) {
-  for (const auto& [workload, cases] : loads) {
-    std::string prefix = table;
-    prefix.append("/").append(workload);
-    floor_of[prefix] = "bound";
-    contests.push_back(Contest{prefix, &cases, {{"library", library}}, bound});
-#if VESK_BENCH_GPERF
-    contests.back().lookups.emplace_back("gperf", gperf);
-#endif
-    benchmark::RegisterBenchmark((prefix + "/library").c_str(), each_case<NameLookup>, library,
-                                 cases);
-    benchmark::RegisterBenchmark((prefix + "/plain_scan").c_str(), each_case<NameLookup>, scan,
-                                 cases);
-#if VESK_BENCH_GPERF
-    benchmark::RegisterBenchmark((prefix + "/gperf").c_str(), each_case<NameLookup>, gperf, cases);
-#else
-    static_cast<void>(gperf);
-#endif
-    benchmark::RegisterBenchmark((prefix + "/bound").c_str(), each_case<ToldLookup>, bound, cases);
-  }
+template <typename Lookup>
+void register_one(const Workload& workload, const char* candidate, Lookup lookup) {
+  if (lookup == nullptr) return;
+  benchmark::RegisterBenchmark((workload.name + "/" + candidate).c_str(), each_case<Lookup>, lookup,
+                               &workload);
 }
 
 }  // namespace
@@ -302,18 +290,32 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-  static const auto shipped =
-      workloads(vesk_mapper::vesk_mapper_table, std::size(vesk_mapper::vesk_mapper_table));
-  static const auto wide = workloads(Wide::rows, std::size(Wide::rows));
-  static const auto variants = workloads(Variants::rows, std::size(Variants::rows));
-  register_names("name", shipped, vesk_mapper_get_vesk_id_from_dev_name, plain_scan,
-                 shipped_gperf_lookup, bound);
-  register_names("wide_name", wide, wide_library, wide_plain_scan, wide_gperf_lookup, wide_bound);
-  register_names("variants_name", variants, variants_library, variants_plain_scan,
-                 variants_gperf_lookup, variants_bound);
+  // Each table's index, then its workloads.
+  std::size_t table_count = 0;
+  const BenchTable* tables = bench_tables(&table_count);
+  static std::vector<Workload> loads;
+  for (std::size_t t = 0; t < table_count; ++t) {
+    tables[t].print_index_facts(tables[t].name);
+    for (Workload& workload : workloads_of(tables[t])) loads.push_back(std::move(workload));
+  }
+  for (const Workload& workload : loads) {
+    if (!agrees_with_the_scan(workload)) {
+      std::fprintf(stderr, "%s: a candidate answers otherwise than the scan\n",
+                   workload.name.c_str());
+      return 1;
+    }
+  }
+  std::printf("\n");
   if (rounds > 0) {
-    run_rounds(rounds, only);
+    run_rounds(rounds, only, loads);
     return 0;
+  }
+  for (const Workload& workload : loads) {
+    floor_of[workload.name] = "bound";
+    register_one(workload, "library", workload.table->library);
+    register_one(workload, "plain_scan", workload.table->plain_scan);
+    register_one(workload, "gperf", workload.table->gperf);
+    register_one(workload, "bound", workload.table->bound);
   }
 
   // The library's own names, in table order, as a miss asks about them.
