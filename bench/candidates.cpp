@@ -68,20 +68,12 @@ constexpr NameLookup kLibrary<vesk_mapper::ShippedTable> = vesk_mapper_get_vesk_
 template <typename Table>
 void print_index_facts(const char* table_name) {
   using Facts = vesk_mapper::IndexFor<Table>;
-  constexpr std::size_t kSlots = Facts::Index::kSlotCount;
-  std::printf("%s: sampled offsets {", table_name);
-  for (std::size_t i = 0; i < Facts::kSampled.count; ++i) {
-    std::printf(i == 0 ? "%u" : ", %u", unsigned{Facts::kSampled.offsets[i]});
+  std::printf("%s: %zu rows, chosen words at {", table_name, Facts::kRowCount);
+  for (std::size_t i = 0; i < Facts::kChosenWords.count; ++i) {
+    std::printf(i == 0 ? "%u" : ", %u", unsigned{Facts::kChosenWords.offsets[i]});
   }
-  // A run may wrap around past the last slot: the slots are walked twice.
-  std::size_t run = 0;
-  std::size_t longest = 0;
-  for (std::size_t i = 0; i < 2 * kSlots; ++i) {
-    run = (Facts::kIndex.slots[i % kSlots] & vesk_mapper::kRunGoesOn) != 0 ? run + 1 : 0;
-    longest = std::max(longest, std::min(run, kSlots - 1));
-  }
-  std::printf("}, %zu slots, seed %zu, rows away %zu, longest run %zu\n", kSlots, Facts::kSeed.seed,
-              Facts::kSeed.away, longest + 1);
+  std::printf("}, %zu slots, %zu bucket(s), seed %zu, one row compared a lookup\n",
+              Facts::Index::kSlotCount, Facts::Index::kBucketCount, Facts::kSeed);
 }
 
 template <typename Table>

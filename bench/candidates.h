@@ -7,15 +7,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "crafted_tables.h"
 #include "endpoint_table.h"
 #include "generated_tables.h"
 #include "random_tables.h"
 
 // The benchmark's tables, a line each: the name that its workloads and gperf's lookup are named
 // by (bench/CMakeLists.txt reads the names here), and its rows' type (the rest of the line, for
-// its commas). The shipped table; 256 generated
-// names; the shipped rows with eight variant pairs appended, as integrators edit the table; and
-// seeded random tables of endpoint words.
+// its commas). The shipped table; 256 generated names; the shipped rows with eight variant pairs
+// appended, as integrators edit the table; seeded random tables of endpoint words; and 512 names
+// chosen against seeds that ignore the names, which overload one bucket under each of the first
+// four (crafted_tables.h).
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage): one list names types and generated functions
 #define VESK_BENCH_TABLES(X)                            \
   X(shipped, vesk_mapper::ShippedTable)                 \
@@ -23,7 +25,8 @@
   X(variants, generated::ShippedThenVariantPairs<8, 3>) \
   X(random21, random_tables::RandomTable<21, 1>)        \
   X(random128, random_tables::RandomTable<128, 2>)      \
-  X(random512, random_tables::RandomTable<512, 3>)
+  X(random512, random_tables::RandomTable<512, 3>)      \
+  X(against_fixed_seeds, generated::AgainstSeeds512)
 
 #define BENCH_API extern "C" __attribute__((visibility("default")))
 
