@@ -143,6 +143,30 @@ struct Neighbours {
   size_t pairs;
   uint64_t distinguished_at[kDevNameSize][kPairWords];
 };
+// Marks, in distinguished_at, pair number pair at the offsets of the words that distinguish a
+// and b, which first differ at first and share the last word, at last. A word at offset o
+// distinguishes them where it holds a byte at which they differ: one of bytes o to o + 7. So the
+// offsets are the bytes that differ, each smeared over the seven offsets before it, in two masks
+// of 64 offsets.
+template <size_t kPairWords>
+constexpr void mark_offsets_distinguishing(const char* a, const char* b, size_t first, size_t last,
+                                           size_t pair,
+                                           uint64_t (&distinguished_at)[kDevNameSize][kPairWords]) {
+  uint64_t differ[2] = {};
+  for (size_t at = first; at < last; ++at) {
+    differ[at / 64] |= a[at] != b[at] ? uint64_t{1} << (at % 64) : 0;
+  }
+  for (size_t half = 0; half < 2; ++half) {
+    uint64_t offsets = differ[half];
+    for (unsigned shift = 1; shift < kWord; ++shift) {
+      offsets |= differ[half] >> shift | (half == 0 ? differ[1] << (64 - shift) : 0);
+    }
+    for (; offsets != 0; offsets &= offsets - 1) {
+      distinguished_at[64 * half + static_cast<size_t>(__builtin_ctzll(offsets))][pair / 64] |=
+          uint64_t{1} << (pair % 64);
+    }
+  }
+}
 template <size_t kMost>
 constexpr Neighbours<kMost> neighbours_of(const RowsRead& read) {
   const Order<kMost> order = sorted<kMost>(ByLengthThenKey{read, {}, true}, read.count);
@@ -158,24 +182,7 @@ constexpr Neighbours<kMost> neighbours_of(const RowsRead& read) {
     size_t first = 0;
     while (a[first] == b[first]) ++first;
     needed[first] = true;
-    // A word at offset o distinguishes the pair where it holds a byte at which they differ:
-    // one of bytes o to o + 7. So the offsets that distinguish it are the bytes that differ,
-    // each smeared over the seven offsets before it, in two masks of 64 offsets.
-    uint64_t differ[2] = {};
-    for (size_t at = first; at < last; ++at) {
-      differ[at / 64] |= a[at] != b[at] ? uint64_t{1} << (at % 64) : 0;
-    }
-    const uint64_t bit = uint64_t{1} << (made.pairs % 64);
-    for (size_t half = 0; half < 2; ++half) {
-      uint64_t offsets = differ[half];
-      for (unsigned shift = 1; shift < kWord; ++shift) {
-        offsets |= differ[half] >> shift | (half == 0 ? differ[1] << (64 - shift) : 0);
-      }
-      for (; offsets != 0; offsets &= offsets - 1) {
-        made.distinguished_at[64 * half + static_cast<size_t>(__builtin_ctzll(offsets))]
-                             [made.pairs / 64] |= bit;
-      }
-    }
+    mark_offsets_distinguishing(a, b, first, last, made.pairs, made.distinguished_at);
     ++made.pairs;
   }
   for (size_t at = 0, covered = 0; at < kDevNameSize; ++at) {
@@ -324,6 +331,44 @@ constexpr bool put_bucket(Index& index, bool* taken, const uint64_t* sum, const 
   return true;
 }
 
+// Puts the rows, whose sums are sum[0] and on, in their buckets, and the buckets in the slots,
+// largest first, while most slots are free, each with the first of the seed's candidate
+// multipliers that puts every row of it in a free slot; says whether every bucket found one.
+template <size_t kRowCount, typename Index>
+constexpr bool put_buckets(Index& index, bool* taken, const uint64_t (&sum)[kRowCount],
+                           const Digest& digest, size_t seed) {
+  const uint64_t multiplier = index.coefficients[Index::kMultiplierAt];
+  // The rows of bucket b are members[first[b]] to members[first[b + 1] - 1].
+  size_t bucket[kRowCount] = {};
+  size_t first[Index::kBucketCount + 1] = {};
+  for (size_t row = 0; row < kRowCount; ++row) {
+    bucket[row] = Index::template top_bits<Index::kBucketBits>(sum[row], multiplier);
+    ++first[bucket[row] + 1];
+  }
+  size_t largest = 0;
+  for (size_t b = 0; b < Index::kBucketCount; ++b) {
+    largest = first[b + 1] > largest ? first[b + 1] : largest;
+    first[b + 1] += first[b];
+  }
+  size_t members[kRowCount] = {};
+  size_t filled[Index::kBucketCount] = {};
+  for (size_t row = 0; row < kRowCount; ++row) {
+    members[first[bucket[row]] + filled[bucket[row]]++] = row;
+  }
+  for (size_t size = largest; size > 0; --size) {
+    for (size_t b = 0; b < Index::kBucketCount; ++b) {
+      if (filled[b] != size) continue;
+      size_t candidate = 0;
+      while (!put_bucket(index, taken, sum, members + first[b], size,
+                         candidate_multiplier(digest, seed, candidate))) {
+        if (++candidate == kCandidateMultipliers) return false;
+      }
+      index.multipliers[b] = candidate_multiplier(digest, seed, candidate);
+    }
+  }
+  return true;
+}
+
 // The index under seed number seed, every row in its home slot, if the seed leaves no two rows
 // one home; and whether it does.
 template <typename Index>
@@ -347,36 +392,7 @@ constexpr Placed<Index> placed(const Digest& digest, size_t seed) {
     for (size_t row = 0; row < kRowCount; ++row) every_row[row] = row;
     made.placed = put_bucket(made.index, taken, sum, every_row, kRowCount, multiplier);
   } else {
-    // The rows of bucket b are members[first[b]] to members[first[b + 1] - 1].
-    size_t bucket[kRowCount] = {};
-    size_t first[Index::kBucketCount + 1] = {};
-    for (size_t row = 0; row < kRowCount; ++row) {
-      bucket[row] = Index::template top_bits<Index::kBucketBits>(sum[row], multiplier);
-      ++first[bucket[row] + 1];
-    }
-    size_t largest = 0;
-    for (size_t b = 0; b < Index::kBucketCount; ++b) {
-      largest = first[b + 1] > largest ? first[b + 1] : largest;
-      first[b + 1] += first[b];
-    }
-    size_t members[kRowCount] = {};
-    size_t filled[Index::kBucketCount] = {};
-    for (size_t row = 0; row < kRowCount; ++row) {
-      members[first[bucket[row]] + filled[bucket[row]]++] = row;
-    }
-    // The largest buckets first, while most slots are free.
-    for (size_t size = largest; size > 0; --size) {
-      for (size_t b = 0; b < Index::kBucketCount; ++b) {
-        if (filled[b] != size) continue;
-        size_t candidate = 0;
-        while (!put_bucket(made.index, taken, sum, members + first[b], size,
-                           candidate_multiplier(digest, seed, candidate))) {
-          if (++candidate == kCandidateMultipliers) return made;
-        }
-        made.index.multipliers[b] = candidate_multiplier(digest, seed, candidate);
-      }
-    }
-    made.placed = true;
+    made.placed = put_buckets(made.index, taken, sum, digest, seed);
   }
   return made;
 }
@@ -485,9 +501,10 @@ struct IndexFor {
   static constexpr size_t kSeedWithoutBuckets =
       index_search::SeedWithoutBuckets<Searched, kMayBeShort, WithoutBuckets,
                                        kTriesWithoutBuckets>::kSeed;
-  using Found = index_search::SeedFound <
-                kSeedWithoutBuckets<index_search::kSeedsWithoutBuckets, Searched, kMayBeShort,
-                                    WithoutBuckets, WithBuckets, kSeedWithoutBuckets>;
+  static constexpr bool kPlacedWithoutBuckets =
+      kSeedWithoutBuckets != index_search::kSeedsWithoutBuckets;
+  using Found = index_search::SeedFound<kPlacedWithoutBuckets, Searched, kMayBeShort,
+                                        WithoutBuckets, WithBuckets, kSeedWithoutBuckets>;
   using Index = typename Found::Index;
   static constexpr size_t kSeed = Found::kSeed;
   static_assert(Found::kPlaced,

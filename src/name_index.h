@@ -211,9 +211,11 @@ inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const 
   if ((RuntimeLoad::load32(name + length - 3) >> 16 & 0xff) != 'x') return nullptr;
   const size_t home =
       Facts::kIndex.template home_of<RuntimeLoad, Facts::kMayBeShort>(name, length, coefficients);
-  // NOLINTNEXTLINE(*-reinterpret-cast): the slot holds the row's byte offset in the table
-  const auto* entry = reinterpret_cast<const vesk_mapper_entry*>(
-      reinterpret_cast<const char*>(Table::rows) + Facts::kIndex.slots[home]);
+  // The slot holds the row's byte offset in the table.
+  const char* const table_bytes =
+      reinterpret_cast<const char*>(Table::rows);                  // NOLINT(*-reinterpret-cast)
+  const auto* entry = reinterpret_cast<const vesk_mapper_entry*>(  // NOLINT(*-reinterpret-cast)
+      table_bytes + Facts::kIndex.slots[home]);
   // Comparing the terminator too makes the comparison a whole-name match.
   return equal_bytes<Facts::kWords, Facts::kMayBeShort>(name, entry->dev_name, length + 1)
              ? entry

@@ -83,7 +83,7 @@ struct SevenWithChosenWords {
 };
 static_assert(IndexFor<SevenWithChosenWords>::kShortest == 7);
 static_assert(!IndexFor<SevenWithChosenWords>::kMayBeShort);
-static_assert(IndexFor<ShortestSeven>::kMayBeShort == false);
+static_assert(!IndexFor<ShortestSeven>::kMayBeShort);
 static_assert(IndexFor<SevenWithChosenWords>::kChosenWords.count == 1);
 
 // The words each key reads besides the last: one where one word tells the rows apart, and the

@@ -238,7 +238,7 @@ sed -i 's/static_cast<uint16_t>(row \* sizeof(vesk_mapper_entry))/static_cast<ui
   "$work/wrong_index/index_search.h"
 refused wrong_index 1 "every name is found in the slot it hashes to"
 edit unstored_multiplier "${hard[@]}" "${fill[@]}"
-sed -i "s/made.index.multipliers\[b\] = candidate_multiplier(digest, seed, candidate);/(void)0;/" \
+sed -i "s/index.multipliers\[b\] = candidate_multiplier(digest, seed, candidate);/(void)0;/" \
   "$work/unstored_multiplier/index_search.h"
 refused unstored_multiplier 1 "every name is found in the slot it hashes to"
 # A search that runs out of seeds stops the build with its own message alone.
