@@ -4,6 +4,7 @@
 #define VESKMAPPER_SRC_CONSTEXPR_HELPERS_H_
 
 #include <stddef.h>
+#include <stdint.h>
 
 namespace vesk_mapper {
 
@@ -18,9 +19,24 @@ constexpr size_t length_of(const char* text) {
   return length;
 }
 
-// memcmp's order over the first size bytes.
+// Eight bytes as one number, the first byte highest, so that numbers compare as the bytes do.
+// One expression, which the compiler evaluates in one step where a loop takes one a byte.
+constexpr uint64_t big_endian_word(const char* bytes) {
+  return uint64_t{static_cast<unsigned char>(bytes[0])} << 56 |
+         uint64_t{static_cast<unsigned char>(bytes[1])} << 48 |
+         uint64_t{static_cast<unsigned char>(bytes[2])} << 40 |
+         uint64_t{static_cast<unsigned char>(bytes[3])} << 32 |
+         uint64_t{static_cast<unsigned char>(bytes[4])} << 24 |
+         uint64_t{static_cast<unsigned char>(bytes[5])} << 16 |
+         uint64_t{static_cast<unsigned char>(bytes[6])} << 8 |
+         uint64_t{static_cast<unsigned char>(bytes[7])};
+}
+
+// memcmp's order over the first size bytes, eight at a time while they are equal: names that
+// share long prefixes cost the compiler few steps to order.
 constexpr int compare_bytes(const char* a, const char* b, size_t size) {
   size_t i = 0;
+  while (i + 8 <= size && big_endian_word(a + i) == big_endian_word(b + i)) i += 8;
   while (i < size && a[i] == b[i]) ++i;
   if (i == size) return 0;
   return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;

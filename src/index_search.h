@@ -22,7 +22,9 @@
 // fail, are at kSeedsWithoutBuckets and kSeedsWithBuckets below.
 //
 // Step 3, the proof: every slot holds a row, and every row sits in the slot that the lookup's own
-// home_of gives its name, run with the lookup's own template arguments.
+// home_of gives its name, run with the lookup's own kMayBeShort. Its loads are ConstantLoad's,
+// which read a name's bytes one by one as the lookup's memcpy does at once; a test holds the two
+// to the same answers.
 #ifndef VESKMAPPER_SRC_INDEX_SEARCH_H_
 #define VESKMAPPER_SRC_INDEX_SEARCH_H_
 
@@ -133,9 +135,10 @@ struct ByLengthThenKey {
   }
 };
 
-// The neighbours of step 1, those that the last word does not distinguish: the covering words,
-// and for each offset at which a word can start, the set of neighbour pairs that a word there
-// distinguishes, as bits (pair p is bit p % 64 of word p / 64).
+// The neighbours of step 1 are the pairs of rows next to each other in that order that the last
+// word does not distinguish. Neighbours holds their covering words and, for each offset at which
+// a word can start, the set of pairs that a word there distinguishes, as bits (pair p is bit
+// p % 64 of word p / 64).
 template <size_t kMost>
 struct Neighbours {
   static constexpr size_t kPairWords = (kMost + 63) / 64;
@@ -156,13 +159,13 @@ constexpr void mark_offsets_distinguishing(const char* a, const char* b, size_t 
   for (size_t at = first; at < last; ++at) {
     differ[at / 64] |= a[at] != b[at] ? uint64_t{1} << (at % 64) : 0;
   }
-  for (size_t half = 0; half < 2; ++half) {
-    uint64_t offsets = differ[half];
+  for (size_t mask = 0; mask < 2; ++mask) {
+    uint64_t offsets = differ[mask];
     for (unsigned shift = 1; shift < kWord; ++shift) {
-      offsets |= differ[half] >> shift | (half == 0 ? differ[1] << (64 - shift) : 0);
+      offsets |= differ[mask] >> shift | (mask == 0 ? differ[1] << (64 - shift) : 0);
     }
     for (; offsets != 0; offsets &= offsets - 1) {
-      distinguished_at[64 * half + static_cast<size_t>(__builtin_ctzll(offsets))][pair / 64] |=
+      distinguished_at[64 * mask + static_cast<size_t>(__builtin_ctzll(offsets))][pair / 64] |=
           uint64_t{1} << (pair % 64);
     }
   }
@@ -281,12 +284,13 @@ template <typename Table>
 struct DigestOf {
   static constexpr Digest kDigest = digest_of<Table>();
 };
-// Number n of the search's draws under digest.
+// The search's draw number n under digest.
 constexpr uint64_t drawn(const Digest& digest, uint64_t n) {
   return splitmix64(digest.a ^ splitmix64(digest.b + n));
 }
 
-// Seed number seed's coefficients, none shared with another seed.
+// An index with seed number seed's coefficients, none of which another seed shares, and the
+// chosen words' offsets.
 template <typename Index>
 constexpr Index seeded(const ChosenWords& chosen, const Digest& digest, size_t seed) {
   constexpr size_t kCoefficients = Index::kMultiplierAt + 1;
@@ -302,8 +306,9 @@ constexpr Index seeded(const ChosenWords& chosen, const Digest& digest, size_t s
 // Each bucket's multiplier is the first of these candidates, for its seed, that puts every row
 // of it in a free slot of its own. Rows of one bucket share a slot under a candidate with a
 // probability of 2^-(slot bits - 1) at most, whatever their sums, unless the sums are equal:
-// multiply-shift is universal. So only rows whose 64-bit sums are equal, which a seed's
-// coefficients make about 2^-32 likely for two given keys, hold a seed back for good.
+// multiply-shift is universal. So a seed is held back by rows whose 64-bit sums are equal, which
+// its coefficients make about 2^-32 likely for two given keys, or by a bucket so large that no
+// candidate places it: some hundred rows.
 inline constexpr size_t kCandidateMultipliers = 256;
 constexpr uint64_t candidate_multiplier(const Digest& digest, size_t seed, size_t candidate) {
   return drawn(digest, uint64_t{1} << 63 | uint64_t{seed} << 16 | candidate) | 1;
@@ -369,8 +374,8 @@ constexpr bool put_buckets(Index& index, bool* taken, const uint64_t (&sum)[kRow
   return true;
 }
 
-// The index under seed number seed, every row in its home slot, if the seed leaves no two rows
-// one home; and whether it does.
+// Placed holds the index under seed number seed, with every row in its home slot where the seed
+// leaves no two rows one home, and whether it does.
 template <typename Index>
 struct Placed {
   Index index;
@@ -457,6 +462,26 @@ struct SeedFound<false, Table, kMayBeShort, WithoutBuckets, WithBuckets, kSeedWi
   static constexpr bool kPlaced = kSeed < kSeedsWithBuckets;
 };
 
+// The first bytes of Table's names by length, which the lookup on Arm checks a name with.
+template <typename Table>
+constexpr FirstBytes<kLengths<Table>.longest> first_bytes_of() {
+  FirstBytes<kLengths<Table>.longest> made{};
+  for (size_t row = 0; row < row_count<Table>; ++row) {
+    const auto first = static_cast<unsigned char>(Table::rows[row].dev_name[0]);
+    made.of[kLengths<Table>.of[row]] |= uint32_t{1} << (first & 31);
+  }
+  return made;
+}
+template <typename Table, size_t kLongest>
+constexpr bool every_row_may_be_a_name(const FirstBytes<kLongest>& first_bytes) {
+  for (size_t row = 0; row < row_count<Table>; ++row) {
+    if (!first_bytes.may_be_a_name(Table::rows[row].dev_name, kLengths<Table>.of[row])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The proof, through the lookup's own hash and home: every slot holds a row, and every row sits
 // in its home slot, where a lookup of its name compares it.
 template <typename Table, bool kMayBeShort, typename Index>
@@ -490,6 +515,9 @@ struct IndexFor {
   static constexpr size_t kWords = (kLongest + kWord) / kWord;
   static constexpr bool kMayBeShort = kShortest + 1 < kWord;
   static constexpr index_search::ChosenWords kChosenWords = index_search::kChosenWords<Searched>;
+  static constexpr FirstBytes<kLongest> kFirstBytes = index_search::first_bytes_of<Searched>();
+  static_assert(index_search::every_row_may_be_a_name<Searched>(kFirstBytes),
+                "every name passes the check of its first byte");
 
   // Four slots a row or more, and two to four rows a bucket where there are buckets.
   static constexpr unsigned kSlotBits = 2 + bits_for(kRowCount);

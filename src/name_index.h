@@ -25,7 +25,7 @@
 // the bucket's own multiplier are its home. The search picks a seed, which gives the
 // coefficients, and a multiplier for each bucket, under which every row's home is a slot that no
 // other row's is: each row sits alone in its home slot. So there is no probing, and a lookup
-// compares the caller's name with exactly one row. A slot that is no row's home holds row 0's
+// compares the caller's name with one row at most. A slot that is no row's home holds row 0's
 // offset; the comparison turns away a name that lands there.
 //
 // The lookup's steps: (1) the name's length, read no further than the longest name and one
@@ -137,6 +137,21 @@ struct NameIndex {
   }
 };
 
+// The first bytes of a table's names by length: bit b of of[n] is set where a name of n
+// characters starts with a byte whose low five bits are b. On Arm the lookup checks a name with
+// it before the hash, in place of the test of the last byte that x86-64 makes: most misses of a
+// table name's length start as no name of that length does, and the check costs a load and a
+// test where the hash costs some 20 instructions. Under qemu, with glibc's strnlen, misses shaped
+// like names took 123 instructions without it and 92 with it on 32-bit Arm (g++), and 89-91 and
+// about 63 on AArch64, where gperf's take 83-90.
+template <size_t kLongest>
+struct FirstBytes {
+  uint32_t of[kLongest + 1];
+  constexpr bool may_be_a_name(const char* name, size_t length) const {
+    return (of[length] >> (static_cast<unsigned char>(name[0]) & 31) & 1) != 0;
+  }
+};
+
 #if defined(__arm__) || defined(__aarch64__)
 // Whether the words of a and b at kAt, kAt + 8 and on, before last and kEnd, are equal, read one
 // by one up to the first that differs. On Arm this takes fewer instructions than the x86-64
@@ -196,19 +211,21 @@ inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const 
   // A name shorter than the shortest is unknown, and never read as a key, which needs four bytes.
   // Each target has the form that took fewer instructions under qemu with glibc's strnlen, or
   // less time on x86-64: on Arm, the byte after the longest length read apart (glibc's strnlen
-  // then reads no second block) and the coefficients loaded in one ldp.
+  // then reads no second block) and the coefficients loaded from the index, in one ldp on
+  // AArch64, where building them as constants took more instructions.
   const uint64_t* coefficients = Facts::kIndex.coefficients;
 #if defined(__arm__) || defined(__aarch64__)
   const size_t length = strnlen(name, Facts::kLongest);
   if (length < Facts::kShortest) return nullptr;
   if (length == Facts::kLongest && name[Facts::kLongest] != '\0') return nullptr;
+  if (!Facts::kFirstBytes.may_be_a_name(name, length)) return nullptr;
   __asm__("" : "+r"(coefficients));
 #else
   const size_t length = strnlen(name, Facts::kLongest + 1);
   if (length < Facts::kShortest || length > Facts::kLongest) return nullptr;
-#endif
   // Every table name ends in "_rx" or "_tx". The load is the hash's own.
   if ((RuntimeLoad::load32(name + length - 3) >> 16 & 0xff) != 'x') return nullptr;
+#endif
   const size_t home =
       Facts::kIndex.template home_of<RuntimeLoad, Facts::kMayBeShort>(name, length, coefficients);
   // The slot holds the row's byte offset in the table.

@@ -88,7 +88,7 @@ constexpr RowPair first_prefix_of_another(const vesk_mapper_entry* rows, size_t 
 // both; for the row count, the count twice).
 struct Broken {
   Rule rule;
-  RowPair rows;
+  RowPair pair;
 };
 constexpr Broken first_broken_rule(const vesk_mapper_entry* rows, size_t count) {
   if (count == 0 || count > kMostRows) return {Rule::kRowCount, {count, count}};
@@ -148,8 +148,8 @@ constexpr void row_name_is_a_prefix_of_another() {
 template <typename Table>
 constexpr bool keeps_the_rules() {
   constexpr Broken kBroken = first_broken_rule(Table::rows, row_count<Table>);
-  constexpr size_t kRow = kBroken.rows.row;
-  constexpr size_t kOtherRow = kBroken.rows.other_row;
+  constexpr size_t kRow = kBroken.pair.row;
+  constexpr size_t kOtherRow = kBroken.pair.other_row;
   // Named, not called: the message comes with the instantiation, the answer stays a constant.
   if constexpr (kBroken.rule == Rule::kRowCount) {
     (void)&table_has_no_row_or_too_many<Table, kRow>;

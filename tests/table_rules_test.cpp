@@ -147,7 +147,7 @@ static_assert(names_rows(first_prefix_of_another<8>(kDuplicate, 2), 2, 2));
 constexpr bool breaks(const vesk_mapper_entry* rows, std::size_t count, Rule rule, std::size_t row,
                       std::size_t other_row) {
   const vesk_mapper::table_rules::Broken broken = first_broken_rule(rows, count);
-  return broken.rule == rule && names_rows(broken.rows, row, other_row);
+  return broken.rule == rule && names_rows(broken.pair, row, other_row);
 }
 constexpr vesk_mapper_entry kMinusOne[] = {{"handset_rx", 1}, {"new_rx", -1}};
 constexpr vesk_mapper_entry kBadNameAfterDuplicate[] = {

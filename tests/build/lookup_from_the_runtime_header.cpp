@@ -10,7 +10,8 @@ using vesk_mapper::vesk_mapper_entry;
 struct OneRow {
   static constexpr vesk_mapper_entry rows[] = {{"bt_sco_rx", 22}};
 };
-// Four slots, each holding the one row, at offset 0.
+// Four slots, each holding the one row, at offset 0, and the first byte of its name, which the
+// lookup on Arm checks.
 struct Facts {
   using Index = vesk_mapper::NameIndex<1, 2, 0>;
   static constexpr size_t kShortest = 9;
@@ -18,6 +19,8 @@ struct Facts {
   static constexpr size_t kWords = 2;
   static constexpr bool kMayBeShort = false;
   static constexpr Index kIndex = {{1, 2, 3}, {0, 0}, {0}, {0, 0, 0, 0}};
+  [[maybe_unused]] static constexpr vesk_mapper::FirstBytes<9> kFirstBytes = {
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, uint32_t{1} << ('b' & 31)}};
 };
 
 }  // namespace
