@@ -75,12 +75,21 @@ static_assert(IndexFor<ShortestLast>::kShortest == 4);
 static_assert(IndexFor<ShortestLast>::kLongest == 6);
 
 // The edge between the two ways of reading a name, with chosen words: the shortest name of seven
-// characters, the most read as two halves, and two names of one length and one last word.
+// characters, which with its terminator is one word, the fewest read a word at a time, and two
+// names of one length and one last word. In the second, the chosen word, at offset 8, lies past
+// the last word of the seven-character names, which read it clamped to their last word's offset.
 inline constexpr vesk_mapper_entry kSevenWithChosenWords[] = {
     {"hdmi_rx", 1}, {"line_tx", 2}, {"speaker_left_rx", 3}, {"handset_left_rx", 4}};
 struct SevenWithChosenWords {
   static constexpr const auto& rows = kSevenWithChosenWords;
 };
+inline constexpr vesk_mapper_entry kChosenWordPastTheShortest[] = {
+    {"hdmi_rx", 1}, {"line_tx", 2}, {"speaker_a_left_rx", 3}, {"speaker_b_left_rx", 4}};
+struct ChosenWordPastTheShortest {
+  static constexpr const auto& rows = kChosenWordPastTheShortest;
+};
+static_assert(IndexFor<ChosenWordPastTheShortest>::kChosenWords.count == 1);
+static_assert(IndexFor<ChosenWordPastTheShortest>::kChosenWords.offsets[0] == 8);
 static_assert(IndexFor<SevenWithChosenWords>::kShortest == 7);
 static_assert(!IndexFor<SevenWithChosenWords>::kMayBeShort);
 static_assert(!IndexFor<ShortestSeven>::kMayBeShort);
@@ -143,6 +152,7 @@ std::vector<IndexedTable> tables() {
           indexed<ShortNames>("ShortNames"),
           indexed<ShortestSeven>("ShortestSeven"),
           indexed<SevenWithChosenWords>("SevenWithChosenWords"),
+          indexed<ChosenWordPastTheShortest>("ChosenWordPastTheShortest"),
           indexed<LengthsRisingByOne>("LengthsRisingByOne"),
           indexed<TopBitNames>("TopBitNames"),
           indexed<ShippedThenTopBitNames>("ShippedThenTopBitNames"),
@@ -256,8 +266,8 @@ VESKMAPPER_INSTANTIATE_TEST_SUITE_P(Tables, IndexedBeforeAGuardPage, ::testing::
 // Pairs of keys picked to defeat a hash: differences only in the top bits of words, in the same
 // and in opposite directions; words or halves swapped; names of different lengths whose words,
 // read up to the terminator, are the same; names shorter than a word. The search's own seeds
-// must part each pair: the same home slot for no more than twice the 2^-7 that multiply-shift
-// allows.
+// must distinguish each pair: the same home slot for no more than twice the 2^-7 that
+// multiply-shift allows.
 TEST(NameHash, TheSearchesOwnSeedsPartEveryHardPair) {
   const std::string words = std::string(76, 'w') + "_rx";
   const auto top_bytes = [&words](char byte39, char byte47) {
@@ -313,12 +323,13 @@ TEST(NameHash, TheSearchesOwnSeedsPartEveryHardPair) {
 // the length, and each chosen word, clamped to the last; a name shorter than a word whole.
 std::string key_read(const std::string& name, const index_search::ChosenWords& chosen) {
   std::string key = std::to_string(name.size()) + ':';
+  constexpr std::size_t kWord = vesk_mapper::kWord;
   const std::size_t size = name.size() + 1;
-  if (size < 8) return key + name;
-  const std::size_t last = size - 8;
+  if (size < kWord) return key + name;
+  const std::size_t last = size - kWord;
   key += name.substr(last) + '|';
   for (std::size_t i = 0; i < chosen.count; ++i) {
-    key += name.substr(std::min<std::size_t>(chosen.offsets[i], last), 8);
+    key += name.substr(std::min<std::size_t>(chosen.offsets[i], last), kWord);
   }
   return key;
 }
@@ -337,7 +348,7 @@ bool every_key_its_own(const std::vector<vesk_mapper_entry>& rows,
 // The words the search offers for rows: the covering words, which distinguish every row whatever
 // the names, and fewer words, which its check must accept exactly where they distinguish every
 // row. The fewest of those that distinguish every row.
-std::size_t expect_words_that_part(const std::vector<vesk_mapper_entry>& rows) {
+std::size_t expect_words_that_distinguish(const std::vector<vesk_mapper_entry>& rows) {
   constexpr std::size_t kMost = vesk_mapper::table_rules::kMostRows;
   std::vector<std::size_t> lengths;
   lengths.reserve(rows.size());
@@ -347,10 +358,11 @@ std::size_t expect_words_that_part(const std::vector<vesk_mapper_entry>& rows) {
   EXPECT_TRUE(every_key_its_own(rows, neighbours.covering))
       << rows.back().dev_name << ": the covering words do not distinguish every row";
   const index_search::ChosenWords fewer = index_search::fewer_words(neighbours);
-  const bool fewer_part = every_key_its_own(rows, fewer);
-  EXPECT_EQ(index_search::words_distinguish_every_row<kMost>(read, fewer), fewer_part)
+  const bool fewer_distinguish = every_key_its_own(rows, fewer);
+  EXPECT_EQ(index_search::words_distinguish_every_row<kMost>(read, fewer), fewer_distinguish)
       << rows.back().dev_name;
-  return fewer_part ? std::min(fewer.count, neighbours.covering.count) : neighbours.covering.count;
+  return fewer_distinguish ? std::min(fewer.count, neighbours.covering.count)
+                           : neighbours.covering.count;
 }
 
 bool keeps_the_rules(const std::vector<vesk_mapper_entry>& rows) {
@@ -372,7 +384,7 @@ TEST(ChosenWords, DistinguishEveryRowOfTheShippedTableWithVariantPairsAppended) 
       rows.push_back(generated::variant_row(seed, pair, 1));
     }
     if (!keeps_the_rules(rows)) continue;
-    const std::size_t words = expect_words_that_part(rows);
+    const std::size_t words = expect_words_that_distinguish(rows);
     ++tables_kept;
     one_word += words == 1 ? 1 : 0;
     most_words = std::max(most_words, words);
@@ -394,7 +406,7 @@ TEST(ChosenWords, DistinguishEveryRowOfRandomTables) {
       rows.push_back(row);
       if (!keeps_the_rules(rows)) rows.pop_back();
     }
-    expect_words_that_part(rows);
+    expect_words_that_distinguish(rows);
   }
   for (std::size_t shared = 8; shared <= 72; shared += 16) {
     std::vector<vesk_mapper_entry> rows;
@@ -408,7 +420,22 @@ TEST(ChosenWords, DistinguishEveryRowOfRandomTables) {
       rows.push_back(row);
       if (!keeps_the_rules(rows)) rows.pop_back();
     }
-    expect_words_that_part(rows);
+    expect_words_that_distinguish(rows);
+  }
+}
+
+// The search reads a name's bytes one by one where the lookup loads four at once: both must read
+// the same number at every offset of every byte, or the proof would prove another index.
+TEST(Loads, TheSearchReadsWhatTheLookupLoads) {
+  unsigned char bytes[64];
+  std::uint64_t state = 1;
+  for (unsigned char& byte : bytes)
+    byte = static_cast<unsigned char>(index_search::splitmix64(state++));
+  for (std::size_t at = 0; at + 4 <= sizeof bytes; ++at) {
+    const char* at_byte = reinterpret_cast<const char*>(bytes) + at;  // NOLINT(*-reinterpret-cast)
+    EXPECT_EQ(vesk_mapper::RuntimeLoad::load32(at_byte),
+              index_search::ConstantLoad::load32(at_byte))
+        << "offset " << at;
   }
 }
 
@@ -545,12 +572,13 @@ constexpr Wide::Index with_a_bucket_multiplier_changed() {
 
 static_assert(every_row_at_its_home<ShippedRows, Shipped::kMayBeShort>(Shipped::kIndex));
 static_assert(every_row_at_its_home<Generated256, Wide::kMayBeShort>(Wide::kIndex));
-static_assert(!every_row_at_its_home<ShippedRows, false>(with_rows_swapped(4, 17)));
-static_assert(!every_row_at_its_home<ShippedRows, false>(with_rows_swapped(0, 1)));
-static_assert(!every_row_at_its_home<ShippedRows, false>(with_rows_in_one_slot()));
-static_assert(!every_row_at_its_home<ShippedRows, false>(with_row_left_out(20)));
-static_assert(!every_row_at_its_home<ShippedRows, false>(with_row_left_out(0)));
-static_assert(!every_row_at_its_home<Generated256, false>(with_a_bucket_multiplier_changed()));
+static_assert(!every_row_at_its_home<ShippedRows, Shipped::kMayBeShort>(with_rows_swapped(4, 17)));
+static_assert(!every_row_at_its_home<ShippedRows, Shipped::kMayBeShort>(with_rows_swapped(0, 1)));
+static_assert(!every_row_at_its_home<ShippedRows, Shipped::kMayBeShort>(with_rows_in_one_slot()));
+static_assert(!every_row_at_its_home<ShippedRows, Shipped::kMayBeShort>(with_row_left_out(20)));
+static_assert(!every_row_at_its_home<ShippedRows, Shipped::kMayBeShort>(with_row_left_out(0)));
+static_assert(
+    !every_row_at_its_home<Generated256, Wide::kMayBeShort>(with_a_bucket_multiplier_changed()));
 // A slot that is no row's home, holding an offset inside a row, or past the last row.
 constexpr std::size_t free_slot() {
   std::size_t slot = 0;
@@ -561,9 +589,11 @@ constexpr std::size_t free_slot() {
   return slot;
 }
 constexpr std::size_t kFreeSlot = free_slot();
-static_assert(every_row_at_its_home<ShippedRows, false>(with_slot_holding(kFreeSlot, 0)));
-static_assert(!every_row_at_its_home<ShippedRows, false>(with_slot_holding(kFreeSlot, 4)));
-static_assert(!every_row_at_its_home<ShippedRows, false>(
+static_assert(every_row_at_its_home<ShippedRows, Shipped::kMayBeShort>(with_slot_holding(kFreeSlot,
+                                                                                         0)));
+static_assert(!every_row_at_its_home<ShippedRows, Shipped::kMayBeShort>(with_slot_holding(kFreeSlot,
+                                                                                          4)));
+static_assert(!every_row_at_its_home<ShippedRows, Shipped::kMayBeShort>(
     with_slot_holding(kFreeSlot, offset_of(std::size(generated::kShippedRows)))));
 
 }  // namespace proofs

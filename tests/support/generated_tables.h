@@ -240,8 +240,8 @@ using ShippedThenVariantPairs =
     Table<shipped_then_variants<kSeed>,
           std::make_index_sequence<std::size(kShippedRows) + 2 * kPairs>>;
 
-// Seven characters, the most that a key reads as two halves, in the shortest name: the edge
-// between the lookup's two ways of reading a name.
+// Seven characters in the shortest name, which with its terminator make one word, the fewest
+// that a key reads a word at a time: the edge between the lookup's two ways of reading a name.
 inline constexpr vesk_mapper::vesk_mapper_entry kShortestSeven[] = {
     {"hdmi_rx", 1}, {"line_tx", 2}, {"handset_rx", 3}, {"speaker_rx", 4}, {"headset_stereo_rx", 5}};
 static_assert(keeps_the_rules(kShortestSeven));
