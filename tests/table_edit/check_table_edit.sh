@@ -46,24 +46,27 @@ edit() {
   echo "$name: $(table_rows "$copy/endpoint_table.h") rows"
 }
 
-# build NAME COMPILER [FLAG...]: the lookup and answers_every_row.cpp from the copy NAME, run.
+# build NAME COMPILER [FLAG...]: the lookup and answers_every_row.cpp from the copy NAME, run. The
+# time printed is the compiler's user time for the lookup's own file, at -O2 -c, where the
+# compiler's search runs.
 build() {
-  local copy=$work/$1 compiler=$2 program start end
+  local copy=$work/$1 compiler=$2 program seconds
   program=$work/$1/answers-$(basename "$2")
   shift 2
-  start=$(date +%s%N)
-  if ! "$compiler" -std=c++17 -O2 -Wall -Wextra -Werror "$@" -I"$copy" -I"$source_dir/include" \
-       -I"$source_dir/dral/include" "$copy/get_vesk_id_from_dev_name.cpp" \
-       "$source_dir/tests/table_edit/answers_every_row.cpp" -o "$program"; then
+  local flags=(-std=c++17 -O2 -Wall -Wextra -Werror "$@" -I"$copy" -I"$source_dir/include"
+    -I"$source_dir/dral/include")
+  if ! seconds=$( { TIMEFORMAT=%U; time "$compiler" "${flags[@]}" -c \
+        "$copy/get_vesk_id_from_dev_name.cpp" -o "$program.o" 2>&3; } 3>&2 2>&1 ) ||
+     ! "$compiler" "${flags[@]}" "$program.o" "$source_dir/tests/table_edit/answers_every_row.cpp" \
+        -o "$program"; then
     fail "$(basename "$copy") does not build with $compiler $*"
     return
   fi
-  end=$(date +%s%N)
   if ! "$program"; then
     fail "$(basename "$copy") built with $compiler does not answer every row"
     return
   fi
-  echo "ok: $(basename "$copy") builds with $(basename "$compiler") $* in $(((end - start) / 1000000)) ms and answers every row"
+  echo "ok: $(basename "$copy") builds with $(basename "$compiler") $* in $seconds s (user, -O2 -c of the lookup) and answers every row"
 }
 
 # refused NAME ERRORS WANT...: the copy NAME fails to compile with every compiler, with ERRORS
@@ -190,16 +193,34 @@ mapfile -t spread < <(awk -v letters=abcdefghijklmnopqrstuvwxyz0123456789 'BEGIN
       if (!(name in seen)) { seen[name] = 1; print name " " n % 256; count++ }
     }
   }' | clear_of_the_table)
+# 79-character names that share their first 74 bytes, in bit-reversed name order: the costliest
+# table found for the rules' check, which sorts the names.
+mapfile -t bit_reversed < <(awk -v count=$((512 - shipped_rows)) 'BEGIN {
+    base = sprintf("%74s", ""); gsub(/ /, "p", base)
+    letters = "0123456789abcdefghijklmnopqrstuvwxyz"
+    for (a = 1; a <= 8; a++) for (b = 1; b <= 36; b++) for (d = 0; d < 2; d++)
+      name[n++] = base substr("abcdefgh", a, 1) substr(letters, b, 1) (d == 0 ? "_rx" : "_tx")
+    for (i = 0; i < 512; i++) {
+      r = 0; for (k = 0; k < 9; k++) if (int(i / 2 ^ k) % 2) r += 2 ^ (8 - k)
+      if (r < count) print name[r] " " i % 256
+    }
+  }' | clear_of_the_table)
+edit bit_reversed_512 "${bit_reversed[@]}"
 edit spread_256 "${spread[@]:0:$((256 - shipped_rows))}"
 edit spread_512 "${spread[@]:0:$((512 - shipped_rows))}"
 for compiler in "${compilers[@]}"; do
   for table in shipped hard_cases eleven_against_fixed_seeds to_100_rows to_256_rows \
-      top_byte_differences long_shared_prefix variant_pairs to_512_rows spread_256 spread_512; do
+      top_byte_differences long_shared_prefix variant_pairs to_512_rows spread_256 spread_512 \
+      bit_reversed_512; do
     build "$table" "$compiler"
   done
   # Half of the constexpr step limit that clang has by default, as Android 8.0's clangs do.
   case $(basename "$compiler") in
-    clang*) build long_shared_prefix "$compiler" -fconstexpr-steps=524288 ;;
+    clang*)
+      build long_shared_prefix "$compiler" -fconstexpr-steps=524288
+      # The costliest 512-row table found needs 575,000 steps: it builds within three quarters.
+      build bit_reversed_512 "$compiler" -fconstexpr-steps=786432
+      ;;
   esac
 done
 
