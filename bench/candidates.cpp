@@ -63,8 +63,7 @@ template <>
 constexpr NameLookup kLibrary<vesk_mapper::ShippedTable> = vesk_mapper_get_vesk_id_from_dev_name;
 
 // The index the compiler found for Table, printed once, as gperf prints the positions it
-// computed: the sampled words' offsets, the slots, the seed, how many slots past their homes the
-// rows lie together, and the longest run, in slots a lookup may compare.
+// computed: its rows, the chosen words' offsets, the slots, the buckets and the seed.
 template <typename Table>
 void print_index_facts(const char* table_name) {
   using Facts = vesk_mapper::IndexFor<Table>;
