@@ -430,11 +430,12 @@ struct Searched<false, Table> {
   using Type = UnreadTable;
 };
 
-// The index of n rows and its seed. Without buckets where one of 32 seeds is likely to leave n
-// rows in m slots with homes of their own, each with a probability of about e^(-n(n-1)/2m).
-// Otherwise, and where none of those does, with two to four rows a bucket: a seed then fails only
-// where two rows' 64-bit sums are equal (about n^2 2^-33 likely) or a bucket of a hundred rows or
-// more defeats its candidates, so of 64 seeds the first nearly always places every row.
+// The index of n rows and its seed. Without buckets where n(n-1) <= 8m, if one of 32 seeds leaves
+// n rows in m slots with homes of their own, each with a probability of about e^(-n(n-1)/2m):
+// the shipped table's 21 rows are so placed, most tables of 30 rows or more are not. Otherwise
+// with two to four rows a bucket, whose lookup costs a load and a multiply more: a seed then fails
+// only where two rows' 64-bit sums are equal (about n^2 2^-33 likely) or a bucket of a hundred rows
+// or more defeats its candidates, so of 64 seeds the first nearly always places every row.
 inline constexpr size_t kSeedsWithoutBuckets = 32;
 inline constexpr size_t kSeedsWithBuckets = 64;
 template <typename Table, bool kMayBeShort, typename WithoutBuckets, bool kTriesWithout>
