@@ -101,10 +101,15 @@ struct ChosenWords {
   uint8_t offsets[kMostChosen + 1];  // the last entry is unused
 };
 
+// The eight bytes at bytes as one number, read as two of the lookup's loads: the search's word.
+constexpr uint64_t word_at(const char* bytes) {
+  return uint64_t{ConstantLoad::load32(bytes)} << 32 | ConstantLoad::load32(bytes + 4);
+}
+
 // A total order of two words (not memcmp's), which the compiler evaluates faster.
 constexpr int word_order(const char* a, const char* b) {
-  const uint64_t a_word = uint64_t{ConstantLoad::load32(a)} << 32 | ConstantLoad::load32(a + 4);
-  const uint64_t b_word = uint64_t{ConstantLoad::load32(b)} << 32 | ConstantLoad::load32(b + 4);
+  const uint64_t a_word = word_at(a);
+  const uint64_t b_word = word_at(b);
   return a_word == b_word ? 0 : (a_word < b_word ? -1 : 1);
 }
 
@@ -272,8 +277,7 @@ constexpr Digest digest_of() {
     const char* name = Table::rows[row].dev_name;
     // Every word up to the one that holds the terminator, which the field's NUL pads.
     for (size_t at = 0; at <= kLengths<Table>.of[row]; at += kWord) {
-      const uint64_t word =
-          uint64_t{ConstantLoad::load32(name + at)} << 32 | ConstantLoad::load32(name + at + 4);
+      const uint64_t word = word_at(name + at);
       digest.a = splitmix64(digest.a ^ word);
       digest.b = splitmix64(digest.b + word * 0x9e3779b97f4a7c15);
     }
