@@ -47,6 +47,9 @@ struct ConstantLoad {
            uint32_t{static_cast<unsigned char>(bytes[2])} << 16 |
            uint32_t{static_cast<unsigned char>(bytes[3])} << 24;
   }
+  static constexpr uint64_t load64(const char* bytes) {
+    return uint64_t{load32(bytes + 4)} << 32 | load32(bytes);
+  }
 };
 
 // Words of eight bytes that cover the 72 offsets at which a chosen word can start.
@@ -499,7 +502,7 @@ constexpr bool every_row_at_its_home(const Index& index) {
   }
   for (size_t row = 0; row < row_count<Table>; ++row) {
     const size_t home = index.template home_of<ConstantLoad, kMayBeShort>(
-        Table::rows[row].dev_name, kLengths<Table>.of[row], index.coefficients);
+        Table::rows[row].dev_name, kLengths<Table>.of[row], index);
     if (index.slots[home] != row * kRowBytes) return false;
   }
   return true;
@@ -551,6 +554,7 @@ struct IndexFor {
   static_assert(!Found::kPlaced ||
                     index_search::every_row_at_its_home<Searched, kMayBeShort>(kIndex),
                 "every name is found in the slot it hashes to");
+  static constexpr IndexAndFirstBytes<Index, kLongest> kIndexAndFirstBytes = {kIndex, kFirstBytes};
 };
 
 }  // namespace vesk_mapper

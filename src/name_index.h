@@ -59,6 +59,7 @@ inline __attribute__((always_inline)) Word load(const char* bytes) {
 // evaluate (index_search::ConstantLoad).
 struct RuntimeLoad {
   static uint32_t load32(const char* bytes) { return load<uint32_t>(bytes); }
+  static uint64_t load64(const char* bytes) { return load<uint64_t>(bytes); }
 };
 
 // One NH term: one 32x32->64 multiply on 32-bit and 64-bit Arm alike.
@@ -109,12 +110,18 @@ struct NameIndex {
   template <typename Load, bool kMayBeShort>
   constexpr uint64_t key_sum(const char* name, size_t length, const uint64_t* coefficients) const {
     const size_t size = length + 1;
-    const uint32_t length_byte = static_cast<uint32_t>(length) << 24;
     // The last four bytes, with the length in the terminator's byte, end every key.
-    const uint32_t second = Load::load32(name + size - 4) | length_byte;
-    if (kMayBeShort && size < kWord) return nh_term(Load::load32(name), second, coefficients[0]);
+    const uint32_t length_byte = static_cast<uint32_t>(length) << 24;
+    if (kMayBeShort && size < kWord) {
+      return nh_term(Load::load32(name), Load::load32(name + size - 4) | length_byte,
+                     coefficients[0]);
+    }
+    // The last word is read whole, as the comparison reads it, so that the compiler loads it
+    // once for both: 2 instructions fewer a hit on AArch64 (g++) than as two halves.
     const size_t last = size - kWord;
-    return nh_term(Load::load32(name + last), second, coefficients[0]) +
+    const uint64_t last_word = Load::load64(name + last);
+    return nh_term(static_cast<uint32_t>(last_word),
+                   static_cast<uint32_t>(last_word >> 32) | length_byte, coefficients[0]) +
            chosen_terms<kChosen, Load>(name, last, chosen, coefficients + 1);
   }
   // Multiply-shift: the top bits of the product, a slot or a bucket.
@@ -124,15 +131,17 @@ struct NameIndex {
   }
 
   // The name's home slot. The compiler runs this same function over every row to prove the
-  // index, and the lookup runs it at every call.
+  // index, and the lookup runs it at every call. The chosen offsets are this index's; the
+  // coefficients and multipliers are loaded's, the same index, which the lookup may reach through
+  // an address the compiler cannot see through, so that it loads them rather than building them.
   template <typename Load, bool kMayBeShort>
-  constexpr size_t home_of(const char* name, size_t length, const uint64_t* coefficients) const {
-    const uint64_t sum = key_sum<Load, kMayBeShort>(name, length, coefficients);
+  constexpr size_t home_of(const char* name, size_t length, const NameIndex& loaded) const {
+    const uint64_t sum = key_sum<Load, kMayBeShort>(name, length, loaded.coefficients);
     if constexpr (kBucketBits == 0) {
-      return top_bits<kSlotBits>(sum, coefficients[kMultiplierAt]);
+      return top_bits<kSlotBits>(sum, loaded.coefficients[kMultiplierAt]);
     } else {
-      const size_t bucket = top_bits<kBucketBits>(sum, coefficients[kMultiplierAt]);
-      return top_bits<kSlotBits>(sum, multipliers[bucket]);
+      const size_t bucket = top_bits<kBucketBits>(sum, loaded.coefficients[kMultiplierAt]);
+      return top_bits<kSlotBits>(sum, loaded.multipliers[bucket]);
     }
   }
 };
@@ -150,6 +159,14 @@ struct FirstBytes {
   constexpr bool may_be_a_name(const char* name, size_t length) const {
     return (of[length] >> (static_cast<unsigned char>(name[0]) & 31) & 1) != 0;
   }
+};
+
+// The index and the first bytes side by side, so that the lookup on Arm reaches both from one
+// address.
+template <typename Index, size_t kLongest>
+struct IndexAndFirstBytes {
+  Index index;
+  FirstBytes<kLongest> first_bytes;
 };
 
 #if defined(__arm__) || defined(__aarch64__)
@@ -210,29 +227,38 @@ template <typename Table, typename Facts>
 inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const char* name) {
   // A name shorter than the shortest is unknown, and never read as a key, which needs four bytes.
   // Each target has the form that took fewer instructions under qemu with glibc's strnlen, or
-  // less time on x86-64: on Arm, the byte after the longest length read apart (glibc's strnlen
-  // then reads no second block) and the coefficients loaded from the index, in one ldp on
-  // AArch64, where building them as constants took more instructions.
-  const uint64_t* coefficients = Facts::kIndex.coefficients;
+  // less time on x86-64.
 #if defined(__arm__) || defined(__aarch64__)
+  // On Arm: the byte after the longest length read apart, so that glibc's strnlen reads no
+  // second block; and the index and first bytes reached through one address that the compiler
+  // cannot see through, taken after the call so that it needs no register kept across it. So
+  // the coefficients are loaded (one ldp on AArch64) rather than built as 64-bit constants, and
+  // both objects share one address: 2 instructions fewer a hit on AArch64 (g++) than with each
+  // object addressed apart and only the coefficients' address hidden.
   const size_t length = strnlen(name, Facts::kLongest);
   if (length < Facts::kShortest) return nullptr;
   if (length == Facts::kLongest && name[Facts::kLongest] != '\0') return nullptr;
-  if (!Facts::kFirstBytes.may_be_a_name(name, length)) return nullptr;
-  __asm__("" : "+r"(coefficients));
+  const auto* reads = &Facts::kIndexAndFirstBytes;
+  __asm__("" : "+r"(reads));
+  if (!reads->first_bytes.may_be_a_name(name, length)) return nullptr;
+  const auto& index = reads->index;
+  // The chosen offsets are read from the index the compiler sees, so that they stay constants.
+  const size_t home =
+      Facts::kIndexAndFirstBytes.index.template home_of<RuntimeLoad, Facts::kMayBeShort>(
+          name, length, index);
 #else
   const size_t length = strnlen(name, Facts::kLongest + 1);
   if (length < Facts::kShortest || length > Facts::kLongest) return nullptr;
   // Every table name ends in "_rx" or "_tx". The load is the hash's own.
   if ((RuntimeLoad::load32(name + length - 3) >> 16 & 0xff) != 'x') return nullptr;
+  const auto& index = Facts::kIndex;
+  const size_t home = index.template home_of<RuntimeLoad, Facts::kMayBeShort>(name, length, index);
 #endif
-  const size_t home =
-      Facts::kIndex.template home_of<RuntimeLoad, Facts::kMayBeShort>(name, length, coefficients);
   // The slot holds the row's byte offset in the table.
   const char* const table_bytes =
       reinterpret_cast<const char*>(Table::rows);                  // NOLINT(*-reinterpret-cast)
   const auto* entry = reinterpret_cast<const vesk_mapper_entry*>(  // NOLINT(*-reinterpret-cast)
-      table_bytes + Facts::kIndex.slots[home]);
+      table_bytes + index.slots[home]);
   // Comparing the terminator too makes the comparison a whole-name match.
   return equal_bytes<Facts::kWords, Facts::kMayBeShort>(name, entry->dev_name, length + 1)
              ? entry

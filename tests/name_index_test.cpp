@@ -308,10 +308,8 @@ TEST(NameHash, TheSearchesOwnSeedsPartEveryHardPair) {
     std::size_t same_slot = 0;
     for (std::size_t seed = 0; seed < kSeeds; ++seed) {
       const Index index = index_search::seeded<Index>({1, {pair.chosen}}, {0, 0}, seed);
-      const std::size_t home_a =
-          index.home_of<Load, true>(pair.a.c_str(), pair.a.size(), index.coefficients);
-      const std::size_t home_b =
-          index.home_of<Load, true>(pair.b.c_str(), pair.b.size(), index.coefficients);
+      const std::size_t home_a = index.home_of<Load, true>(pair.a.c_str(), pair.a.size(), index);
+      const std::size_t home_b = index.home_of<Load, true>(pair.b.c_str(), pair.b.size(), index);
       same_slot += home_a == home_b ? 1 : 0;
     }
     // Multiply-shift's bound is 2 / kSlots; twice that leaves room for chance.
@@ -424,8 +422,9 @@ TEST(ChosenWords, DistinguishEveryRowOfRandomTables) {
   }
 }
 
-// The search reads a name's bytes one by one where the lookup loads four at once: both must read
-// the same number at every offset of every byte, or the proof would prove another index.
+// The search reads a name's bytes one by one where the lookup loads four or eight at once: both
+// must read the same number at every offset of every byte, or the proof would prove another
+// index.
 TEST(Loads, TheSearchReadsWhatTheLookupLoads) {
   unsigned char bytes[64];
   std::uint64_t state = 1;
@@ -435,6 +434,10 @@ TEST(Loads, TheSearchReadsWhatTheLookupLoads) {
     const char* at_byte = reinterpret_cast<const char*>(bytes) + at;  // NOLINT(*-reinterpret-cast)
     EXPECT_EQ(vesk_mapper::RuntimeLoad::load32(at_byte),
               index_search::ConstantLoad::load32(at_byte))
+        << "offset " << at;
+    if (at + 8 > sizeof bytes) continue;
+    EXPECT_EQ(vesk_mapper::RuntimeLoad::load64(at_byte),
+              index_search::ConstantLoad::load64(at_byte))
         << "offset " << at;
   }
 }
@@ -526,7 +529,7 @@ using Wide = IndexFor<Generated256>;
 template <typename Facts, typename Table>
 constexpr std::size_t home_of(const typename Facts::Index& index, std::size_t row) {
   return index.template home_of<index_search::ConstantLoad, Facts::kMayBeShort>(
-      Table::rows[row].dev_name, index_search::kLengths<Table>.of[row], index.coefficients);
+      Table::rows[row].dev_name, index_search::kLengths<Table>.of[row], index);
 }
 constexpr uint16_t offset_of(std::size_t row) {
   return static_cast<uint16_t>(row * sizeof(vesk_mapper_entry));

@@ -5,7 +5,8 @@
 # clangs know (c++1z), warnings as errors. --sources compiles the library's, the stand-in's and
 # the tool's sources; --headers compiles each header of src/ on its own, as the only include of a
 # file, so that none leans on what another includes first, and the lookup by name from the
-# run-time header alone.
+# run-time header alone, also in its Arm forms where the compiler is clang and finds the Arm
+# C headers.
 #
 # usage: check_sources.sh --sources|--headers SOURCE_DIR COMPILER...
 set -uo pipefail
@@ -19,7 +20,8 @@ trap 'rm -rf "$work"' EXIT
 
 compile() {
   local compiler=$1 source=$2 shown=$3
-  if "$compiler" -std=c++1z -nostdinc++ -fno-exceptions -fno-rtti -Wall -Wextra -Werror \
+  shift 3
+  if "$compiler" "$@" -std=c++1z -nostdinc++ -fno-exceptions -fno-rtti -Wall -Wextra -Werror \
     -I"$source_dir/include" -I"$source_dir/dral/include" -I"$source_dir/src" \
     -DVESK_LOOKUP_VERSION='"0"' -c -o /dev/null "$source"; then
     echo "ok: $(basename "$compiler") $shown"
@@ -40,8 +42,16 @@ for compiler in "$@"; do
         printf '#include "%s"\n' "$(basename "$header")" >"$work/alone.cpp"
         compile "$compiler" "$work/alone.cpp" "${header#"$source_dir"/} on its own"
       done
-      compile "$compiler" "$(dirname "$0")/lookup_from_the_runtime_header.cpp" \
-        "the lookup by name from src/name_index.h alone" ;;
+      lookup=$(dirname "$0")/lookup_from_the_runtime_header.cpp
+      compile "$compiler" "$lookup" "the lookup by name from src/name_index.h alone"
+      for target in aarch64-linux-gnu arm-linux-gnueabihf; do
+        case $("$compiler" --version) in *clang*) ;; *) continue ;; esac
+        if [ -f "/usr/$target/include/string.h" ]; then
+          compile "$compiler" "$lookup" "the lookup by name for $target" --target="$target"
+        else
+          echo "skipped: the lookup by name for $target (no /usr/$target/include)"
+        fi
+      done ;;
     *) echo "usage: check_sources.sh --sources|--headers SOURCE_DIR COMPILER..."; exit 2 ;;
   esac
 done

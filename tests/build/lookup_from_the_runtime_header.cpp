@@ -19,8 +19,8 @@ struct Facts {
   static constexpr size_t kWords = 2;
   static constexpr bool kMayBeShort = false;
   static constexpr Index kIndex = {{1, 2, 3}, {0, 0}, {0}, {0, 0, 0, 0}};
-  [[maybe_unused]] static constexpr vesk_mapper::FirstBytes<9> kFirstBytes = {
-      {0, 0, 0, 0, 0, 0, 0, 0, 0, uint32_t{1} << ('b' & 31)}};
+  [[maybe_unused]] static constexpr vesk_mapper::IndexAndFirstBytes<Index, 9> kIndexAndFirstBytes =
+      {kIndex, {{0, 0, 0, 0, 0, 0, 0, 0, 0, uint32_t{1} << ('b' & 31)}}};
 };
 
 }  // namespace
