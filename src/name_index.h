@@ -188,7 +188,10 @@ inline __attribute__((always_inline)) bool words_equal(const char* a, const char
 // Whether the words of a and b at kAt, kAt + 8 and on, before kEnd, each clamped to last, are
 // equal: the differences of all of them, folded together. No branch depends on where a name
 // differs or how long it is, so lookups in a fresh random order, as a caller's come, cost what
-// lookups in a repeated one do: on x86-64, timed, far less than words read one by one.
+// lookups in a repeated one do: on x86-64, timed, far less than words read one by one. libc's
+// memcmp in its place was faster with g++ on long names (256 rows: hits 1.02-1.17 of the bound
+// against 1.24-1.43) and slower with clang (the shipped hits in table order and 512 crafted
+// rows: 1.00 of gperf's time against 0.76-0.94).
 template <size_t kAt, size_t kEnd>
 inline __attribute__((always_inline)) uint64_t words_differ(const char* a, const char* b,
                                                             size_t last) {
@@ -249,7 +252,10 @@ inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const 
 #else
   const size_t length = strnlen(name, Facts::kLongest + 1);
   if (length < Facts::kShortest || length > Facts::kLongest) return nullptr;
-  // Every table name ends in "_rx" or "_tx". The load is the hash's own.
+  // Every table name ends in "_rx" or "_tx". The load is the hash's own. Misses near a name
+  // mispredict on this test (near misses take 1.5-2.0 of the bound, 1.0-1.3 without it), but
+  // without it clang's hits of 128 random rows in table order took 1.11-1.15 of gperf's time,
+  // against 1.06-1.10 with it.
   if ((RuntimeLoad::load32(name + length - 3) >> 16 & 0xff) != 'x') return nullptr;
   const auto& index = Facts::kIndex;
   const size_t home = index.template home_of<RuntimeLoad, Facts::kMayBeShort>(name, length, index);
