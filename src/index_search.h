@@ -15,11 +15,12 @@
 // where a sort of the rows by the key that they make shows no two equal keys.
 //
 // Step 2, the homes. A seed, drawn from a digest of the table's rows, gives the coefficients, and
-// under them each row's NH sum. Where the index has no buckets, the seed must leave no two rows
-// one home. With buckets, the buckets are placed largest first, while most slots are free, each
-// with the first of its seed's candidate multipliers that puts every row of it in a free slot.
-// Seeds are tried in turn until one places every row; the seeds tried, and how likely each is to
-// fail, are at kSeedsWithoutBuckets and kSeedsWithBuckets below.
+// under them each row's NH sum (where no word is chosen, the key's last word itself). Where the
+// index has no buckets, the seed must leave no two rows one home. With buckets, the buckets are
+// placed largest first, while most slots are free, each with the first of its seed's candidate
+// multipliers that puts every row of it in a free slot. Seeds are tried in turn until one places
+// every row; the seeds tried, and how likely each is to fail, are at kSeedsWithoutBuckets and
+// kSeedsWithBuckets below.
 //
 // Step 3, the proof: every slot holds a row, and every row sits in the slot that the lookup's own
 // home_of gives its name, run with the lookup's own kMayBeShort. Its loads are ConstantLoad's,
@@ -263,8 +264,8 @@ template <typename Table>
 inline constexpr ChosenWords kChosenWords = chosen_words<Table>();
 
 // The seeds are drawn from a digest of the table's own rows. Seeds fixed in advance could be
-// beaten by names chosen against them: where two names differ in one word, NH's sum is one
-// product of two 32-bit numbers, and another factoring of that product gives, in seconds, a
+// beaten by names chosen against them: where two names differ in one chosen word, NH's sum is
+// one product of two 32-bit numbers, and another factoring of that product gives, in seconds, a
 // second name whose sum under that seed is the same; a pair for each fixed seed, two rows a
 // seed, leaves no seed that places every row. A seed drawn from the digest is known only once
 // every name is, and each name chosen changes it: choosing names against it means steering a

@@ -19,14 +19,15 @@
 // instead. The chosen words distinguish every two rows, so no two rows share a key.
 //
 // The key's hash is NH over the words' 32-bit halves, one 32x32->64 multiply a word, which sums
-// them to 64 bits, then multiply-shift, which takes the top bits of the sum times an odd
-// multiplier. A table of few rows has one bucket, and the top bits of its multiplier's product
-// are the name's home. Otherwise they are the name's bucket, and the top bits of the sum times
-// the bucket's own multiplier are its home. The search picks a seed, which gives the
-// coefficients, and a multiplier for each bucket, under which every row's home is a slot that no
-// other row's is: each row sits alone in its home slot. So there is no probing, and a lookup
-// compares the caller's name with one row at most. A slot that is no row's home holds row 0's
-// offset; the comparison turns away a name that lands there.
+// them to 64 bits (a key of the last word alone is those 64 bits as they are), then
+// multiply-shift, which takes the top bits of the sum times an odd multiplier. A table of few rows
+// has one bucket, and the top bits of its multiplier's product are the name's home. Otherwise they
+// are the name's bucket, and the top bits of the sum times the bucket's own multiplier are its
+// home. The search picks a seed, which gives the coefficients, and a multiplier for each bucket,
+// under which every row's home is a slot that no other row's is: each row sits alone in its home
+// slot. So there is no probing, and a lookup compares the caller's name with one row at most. A
+// slot that is no row's home holds row 0's offset; the comparison turns away a name that lands
+// there.
 //
 // The lookup's steps: (1) the name's length, read no further than the longest name and one
 // byte, turns away a name too short or too long, and its last byte one that ends in no 'x';
@@ -106,22 +107,29 @@ struct NameIndex {
   uint64_t multipliers[kBucketBits == 0 ? 1 : kBucketCount];  // unused with one bucket
   uint16_t slots[kSlotCount];
 
-  // The NH sum of the key's words, through coefficients, which are this index's own.
+  // The 64 bits of the key that multiply-shift hashes, through coefficients, which are this
+  // index's own. With chosen words, NH's sum of the key's words. With none, the last word itself
+  // (in a name shorter than a word, its two halves), which no two rows share; NH's multiply would
+  // add a step and nothing else. Timed on x86-64, in fresh random orders, hits of random 21 rows
+  // took 0.92-0.93 of gperf's time so, and 1.03-1.05 through NH.
   template <typename Load, bool kMayBeShort>
   constexpr uint64_t key_sum(const char* name, size_t length, const uint64_t* coefficients) const {
     const size_t size = length + 1;
     // The last four bytes, with the length in the terminator's byte, end every key.
     const uint32_t length_byte = static_cast<uint32_t>(length) << 24;
     if (kMayBeShort && size < kWord) {
-      return nh_term(Load::load32(name), Load::load32(name + size - 4) | length_byte,
-                     coefficients[0]);
+      const uint32_t first = Load::load32(name);
+      const uint32_t second = Load::load32(name + size - 4) | length_byte;
+      if constexpr (kChosen == 0) return uint64_t{second} << 32 | first;
+      return nh_term(first, second, coefficients[0]);
     }
     // The last word is read whole, as the comparison reads it, so that the compiler loads it
     // once for both: 2 instructions fewer a hit on AArch64 (g++) than as two halves.
     const size_t last = size - kWord;
-    const uint64_t last_word = Load::load64(name + last);
-    return nh_term(static_cast<uint32_t>(last_word),
-                   static_cast<uint32_t>(last_word >> 32) | length_byte, coefficients[0]) +
+    const uint64_t last_word = Load::load64(name + last) | uint64_t{length_byte} << 32;
+    if constexpr (kChosen == 0) return last_word;
+    return nh_term(static_cast<uint32_t>(last_word), static_cast<uint32_t>(last_word >> 32),
+                   coefficients[0]) +
            chosen_terms<kChosen, Load>(name, last, chosen, coefficients + 1);
   }
   // Multiply-shift: the top bits of the product, a slot or a bucket.
