@@ -260,10 +260,11 @@ inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const 
 #else
   const size_t length = strnlen(name, Facts::kLongest + 1);
   if (length < Facts::kShortest || length > Facts::kLongest) return nullptr;
-  // Every table name ends in "_rx" or "_tx". The load is the hash's own. Misses near a name
-  // mispredict on this test (near misses take 1.5-2.0 of the bound, 1.0-1.3 without it), but
-  // without it clang's hits of 128 random rows in table order took 1.11-1.15 of gperf's time,
-  // against 1.06-1.10 with it.
+  // Every table name ends in "_rx" or "_tx". The hash of a name shorter than a word loads these
+  // four bytes too; that of a longer name loads its last word whole, and g++ and clang read the
+  // one byte here apart. Misses near a name mispredict on this test (near misses take 1.5-2.0 of
+  // the bound, 1.0-1.3 without it), but without it clang's hits of 128 random rows in table
+  // order took 1.11-1.15 of gperf's time, against 1.06-1.10 with it.
   if ((RuntimeLoad::load32(name + length - 3) >> 16 & 0xff) != 'x') return nullptr;
   const auto& index = Facts::kIndex;
   const size_t home = index.template home_of<RuntimeLoad, Facts::kMayBeShort>(name, length, index);
