@@ -30,9 +30,10 @@
 // there.
 //
 // The lookup's steps: (1) the name's length, read no further than the longest name and one
-// byte, turns away a name too short or too long, and its last byte one that ends in no 'x';
-// (2) the key gives the name's home; (3) one comparison of the whole name, terminator included,
-// with the row that the home slot holds.
+// byte, turns away a name too short or too long, and one byte of it a name that no row could
+// be: on Arm its first, which must start a row of its length, and elsewhere its last, which must
+// be 'x'; (2) the key gives the name's home; (3) one comparison of the whole name, terminator
+// included, with the row that the home slot holds.
 #ifndef VESKMAPPER_SRC_NAME_INDEX_H_
 #define VESKMAPPER_SRC_NAME_INDEX_H_
 
