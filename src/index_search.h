@@ -551,11 +551,15 @@ struct IndexFor {
       index_search::placed<Searched, Index, kMayBeShort>(index_search::DigestOf<Searched>::kDigest,
                                                          Found::kPlaced ? kSeed : 0)
           .index;
-
-  static_assert(!Found::kPlaced ||
-                    index_search::every_row_at_its_home<Searched, kMayBeShort>(kIndex),
-                "every name is found in the slot it hashes to");
+  // The index as the lookup on Arm reads it, beside the first bytes: a copy, so the proof runs
+  // over it too.
   static constexpr IndexAndFirstBytes<Index, kLongest> kIndexAndFirstBytes = {kIndex, kFirstBytes};
+
+  static_assert(
+      !Found::kPlaced ||
+          (index_search::every_row_at_its_home<Searched, kMayBeShort>(kIndex) &&
+           index_search::every_row_at_its_home<Searched, kMayBeShort>(kIndexAndFirstBytes.index)),
+      "every name is found in the slot it hashes to");
 };
 
 }  // namespace vesk_mapper
