@@ -198,9 +198,9 @@ inline __attribute__((always_inline)) bool words_equal(const char* a, const char
 // equal: the differences of all of them, folded together. No branch depends on where a name
 // differs or how long it is, so lookups in a fresh random order, as a caller's come, cost what
 // lookups in a repeated one do: on x86-64, timed, far less than words read one by one. libc's
-// memcmp in its place was faster with g++ on long names (256 rows: hits 1.02-1.17 of the bound
-// against 1.24-1.43) and slower with clang (the shipped hits in table order and 512 crafted
-// rows: 1.00 of gperf's time against 0.76-0.94).
+// memcmp in its place was faster with g++ on some tables (256 generated rows: hits 1.02-1.17
+// of the bound against 1.24-1.43) and slower with clang on others (the shipped hits in table
+// order and 512 crafted rows: 1.00 of gperf's time against 0.76-0.94).
 template <size_t kAt, size_t kEnd>
 inline __attribute__((always_inline)) uint64_t words_differ(const char* a, const char* b,
                                                             size_t last) {
