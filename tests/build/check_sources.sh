@@ -44,8 +44,10 @@ for compiler in "$@"; do
       done
       lookup=$(dirname "$0")/lookup_from_the_runtime_header.cpp
       compile "$compiler" "$lookup" "the lookup by name from src/name_index.h alone"
-      for target in aarch64-linux-gnu arm-linux-gnueabihf; do
-        case $("$compiler" --version) in *clang*) ;; *) continue ;; esac
+      # Only clang cross-compiles with --target.
+      targets=""
+      case $("$compiler" --version) in *clang*) targets="aarch64-linux-gnu arm-linux-gnueabihf" ;; esac
+      for target in $targets; do
         if [ -f "/usr/$target/include/string.h" ]; then
           compile "$compiler" "$lookup" "the lookup by name for $target" --target="$target"
         else
