@@ -3,6 +3,7 @@
 # cmake -P scripts, given by project_check() in tests/CMakeLists.txt:
 #   -DSOURCE_DIR=... -DWORK_DIR=... -DLIBDIR=... -DBINDIR=... -DMANDIR=... -DC_COMPILER=...
 #   -DCXX_COMPILER=... -DCTEST_COMMAND=... [-DTOOLCHAIN_FILE=...] [-DEMULATOR=...]
+#   [-DVESKMAPPER_CROSS_CLANG=ON -DC_COMPILER_TARGET=...]
 
 # Runs a command and stops the check with its output if it fails; its output is in run_output.
 function(run what)
@@ -30,7 +31,7 @@ function(build_with_pkg_config prefix program output)
   run("pkg-config" pkg-config --cflags --libs veskmapper)
   string(STRIP "${run_output}" flags)
   separate_arguments(flags UNIX_COMMAND "${flags}")
-  run("build a pkg-config consumer" ${C_COMPILER} -std=c99 -Wall -Wextra -Werror ${program}
+  run("build a pkg-config consumer" ${C_COMPILER} ${target_flag} -std=c99 -Wall -Wextra -Werror ${program}
     -o ${output} ${flags} ${ARGN})
 endfunction()
 
@@ -38,6 +39,11 @@ separate_arguments(EMULATOR UNIX_COMMAND "${EMULATOR}")
 set(cross_args -G Ninja -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER})
 if(TOOLCHAIN_FILE)
   list(APPEND cross_args -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
+endif()
+set(target_flag)
+if(VESKMAPPER_CROSS_CLANG)
+  list(APPEND cross_args -DVESKMAPPER_CROSS_CLANG=ON)
+  set(target_flag --target=${C_COMPILER_TARGET})
 endif()
 set(check_run_paths ${SOURCE_DIR}/tests/interface/check_run_paths.sh)
 set(check_hardening ${SOURCE_DIR}/tests/interface/check_hardening.sh)
