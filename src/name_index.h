@@ -20,8 +20,9 @@
 //
 // The key's hash is NH over the words' 32-bit halves, one 32x32->64 multiply a word, which sums
 // them to 64 bits (a key of the last word alone is those 64 bits as they are), then
-// multiply-shift, which takes the top bits of the sum times an odd multiplier. A table of few rows
-// has one bucket, and the top bits of its multiplier's product are the name's home. Otherwise they
+// multiply-shift, which takes the top bits of the sum times an odd multiplier. A table of up to
+// 128 rows may have one bucket, in slots enough (up to 4096) that a seed gives every row a home of
+// its own, and then the top bits of its multiplier's product are the name's home. Otherwise they
 // are the name's bucket, and the top bits of the sum times the bucket's own multiplier are its
 // home. The search picks a seed, which gives the coefficients, and a multiplier for each bucket,
 // under which every row's home is a slot that no other row's is: each row sits alone in its home

@@ -114,6 +114,12 @@ static_assert(IndexFor<ShippedThenEightPairs>::kChosenWords.count > 1);
 static_assert(IndexFor<ShippedRows>::Index::kBucketCount == 1);
 static_assert(IndexFor<ShippedTable>::Index::kBucketCount == 1);
 static_assert(IndexFor<Generated256>::Index::kBucketCount > 1);
+// Without buckets, slots enough that a seed gives every row a home of its own with a probability
+// of e^-2 or more, up to 4096 slots (8 KB): 128 rows so, 129 or more with buckets.
+static_assert(IndexFor<generated::TableOf<128>>::Index::kBucketCount == 1);
+static_assert(IndexFor<generated::TableOf<128>>::Index::kSlotCount == 4096);
+static_assert(!IndexFor<generated::TableOf<129>>::kTriesWithoutBuckets);
+static_assert(IndexFor<generated::TableOf<129>>::Index::kSlotCount == 1024);
 
 // The library's lookup over Table, and the comparison that decides it.
 template <typename Table>
@@ -512,6 +518,7 @@ static_assert(first_fixed_seed_without_buckets<Unbuildable>() == kSeedsWithoutBu
 static_assert(first_fixed_seed_with_buckets<Unbuildable>() == kSeedsWithBuckets);
 
 static_assert(builds<ShippedThenAgainstFlatSeeds>());
+static_assert(IndexFor<ShippedThenAgainstFlatSeeds>::Index::kBucketCount == 1);
 static_assert(builds<AgainstSeeds256>());
 static_assert(builds<AgainstSeeds512>());
 static_assert(builds<Unbuildable>());

@@ -74,15 +74,18 @@ void print_rows(const char* array, const std::vector<std::string>& names, int fi
   std::printf("};\n\n");
 }
 
-// The shipped rows, then a name for each of the seeds without buckets that places them: the
-// first name, in order, whose home under that seed is some row's. A name only adds homes, so a
-// seed that it defeats stays defeated.
-void against_flat_seeds() {
+// The shipped rows, then a name for each of the seeds without buckets that places them in 2^kBits
+// slots: the first name, in order, whose home under that seed is some row's. A name only adds
+// homes, so a seed that it defeats stays defeated. The names are kept only where the table that
+// they make has 2^kBits slots without buckets, as IndexFor gives it.
+template <unsigned kBits>
+bool against_flat_seeds_in() {
   using Shipped = IndexFor<generated::ShippedRows>;
-  using Flat = Shipped::WithoutBuckets;
+  using Flat = NameIndex<Shipped::kChosenWords.count, kBits, 0>;
   std::vector<std::string> rows;
   for (const auto& row : generated::kShippedRows) rows.emplace_back(row.dev_name);
   std::vector<std::string> added;
+  std::string said;
   std::size_t next = 0;
   for (std::size_t seed = 0; seed < vesk_mapper::index_search::kSeedsWithoutBuckets; ++seed) {
     const Flat index = seeded<Flat>(Shipped::kChosenWords, kFixedSeeds, seed);
@@ -90,20 +93,33 @@ void against_flat_seeds() {
     std::vector<bool> taken(Flat::kSlotCount);
     bool placed = true;
     for (const std::string& row : rows) {
-      const std::size_t slot = Flat::top_bits<Flat::kSlotBits>(sum_of(index, row), multiplier);
+      const std::size_t slot = Flat::template top_bits<kBits>(sum_of(index, row), multiplier);
       placed = placed && !taken[slot];
       taken[slot] = true;
     }
     if (!placed) continue;
     for (;; ++next) {
       const std::string name = crafted_name(next);
-      if (taken[Flat::top_bits<Flat::kSlotBits>(sum_of(index, name), multiplier)]) break;
+      if (taken[Flat::template top_bits<kBits>(sum_of(index, name), multiplier)]) break;
     }
-    std::printf("// seed %zu without buckets: defeated by %s\n", seed, crafted_name(next).c_str());
+    said += "// seed " + std::to_string(seed) + " without buckets: defeated by " +
+            crafted_name(next) + "\n";
     rows.push_back(crafted_name(next));
     added.push_back(crafted_name(next++));
   }
+  const std::size_t count = rows.size();
+  const unsigned fewest = 2 + vesk_mapper::bits_for(count);
+  if (vesk_mapper::index_search::slot_bits_without_buckets(count, fewest) != kBits) return false;
+  std::printf("// %zu rows, %zu slots without buckets\n%s", count, Flat::kSlotCount, said.c_str());
   print_rows("kAgainstFlatSeeds", added, 101);
+  return true;
+}
+void against_flat_seeds() {
+  if (!against_flat_seeds_in<7>() && !against_flat_seeds_in<8>() && !against_flat_seeds_in<9>() &&
+      !against_flat_seeds_in<10>()) {
+    std::fprintf(stderr, "no slot count agrees with the rows added\n");
+    std::exit(1);
+  }
 }
 
 // kRows names, each in bucket 0 under at least two of seeds 0 to kSeeds - 1, so that each of

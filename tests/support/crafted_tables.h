@@ -25,18 +25,21 @@ struct FixedSeeds {
   static constexpr vesk_mapper::index_search::Digest kDigest{0, 0};
 };
 
-// Three names chosen against the 32 seeds that the index tries without buckets, under
+// Eleven names chosen against the 32 seeds that the index tries without buckets, under
 // FixedSeeds, appended to the shipped rows: for each seed under which the rows so far still had
-// homes of their own (seeds 12, 13 and 28), the first name of the form
+// homes of their own in 256 slots, the 32 rows' number without buckets, the first name of the form
 // "speaker_protected_feedback_<token>_rx" (or "_tx") whose home under that seed is some row's.
-// A name adds homes and takes none away, so under FixedSeeds all 32 seeds fail, and the 24 rows,
+// A name adds homes and takes none away, so under FixedSeeds all 32 seeds fail, and the 32 rows,
 // few enough to be tried without buckets, get buckets (seed 0 places them). Under the table's
-// own digest they build without buckets, at seed 0. Each name has a last word of its own, so the
-// chosen word stays the shipped rows' one, at offset 2.
+// own digest they build without buckets. Each name has a last word of its own, so the chosen word
+// stays the shipped rows' one, at offset 2.
 inline constexpr vesk_mapper::vesk_mapper_entry kAgainstFlatSeeds[] = {
-    {"speaker_protected_feedback_aaad_rx", 101},
-    {"speaker_protected_feedback_aaad_tx", 102},
-    {"speaker_protected_feedback_aaah_rx", 103},
+    {"speaker_protected_feedback_aaac_tx", 101}, {"speaker_protected_feedback_aaad_rx", 102},
+    {"speaker_protected_feedback_aaag_tx", 103}, {"speaker_protected_feedback_aaau_rx", 104},
+    {"speaker_protected_feedback_aaaw_rx", 105}, {"speaker_protected_feedback_aaa2_tx", 106},
+    {"speaker_protected_feedback_aaa7_rx", 107}, {"speaker_protected_feedback_aaba_rx", 108},
+    {"speaker_protected_feedback_aabe_rx", 109}, {"speaker_protected_feedback_aabj_tx", 110},
+    {"speaker_protected_feedback_aabl_rx", 111},
 };
 constexpr vesk_mapper::vesk_mapper_entry shipped_then_against_flat_seeds(std::size_t n) {
   constexpr std::size_t kShipped = std::size(kShippedRows);

@@ -181,7 +181,8 @@ edit variant_pairs "${variants[@]}"
 edit to_512_rows "${long_prefix[@]}" "${long_512[@]:0:$((512 - shipped_rows - ${#long_prefix[@]}))}"
 # 79-character names that share their last word and differ from one another in three bytes
 # spread over the rest: every pair of neighbours is told apart at many offsets, the costliest
-# table for the search's choice of words, at 256 rows and at 512.
+# table for the search's choice of words, at 128 rows (the most an index without buckets is
+# tried for, in 4096 slots), at 256 and at 512.
 mapfile -t spread < <(awk -v letters=abcdefghijklmnopqrstuvwxyz0123456789 'BEGIN {
     base = sprintf("%76s", ""); gsub(/ /, "q", base); base = base "_rx"
     for (n = 0; count < 600; n++) {
@@ -206,12 +207,13 @@ mapfile -t bit_reversed < <(awk -v count=$((512 - shipped_rows)) 'BEGIN {
     }
   }' | clear_of_the_table)
 edit bit_reversed_512 "${bit_reversed[@]}"
+edit spread_128 "${spread[@]:0:$((128 - shipped_rows))}"
 edit spread_256 "${spread[@]:0:$((256 - shipped_rows))}"
 edit spread_512 "${spread[@]:0:$((512 - shipped_rows))}"
 for compiler in "${compilers[@]}"; do
   for table in shipped hard_cases eleven_against_fixed_seeds to_100_rows to_256_rows \
-      top_byte_differences long_shared_prefix variant_pairs to_512_rows spread_256 spread_512 \
-      bit_reversed_512; do
+      top_byte_differences long_shared_prefix variant_pairs to_512_rows spread_128 spread_256 \
+      spread_512 bit_reversed_512; do
     build "$table" "$compiler"
   done
   # Half of the constexpr step limit that clang has by default, as Android 8.0's clangs do.
