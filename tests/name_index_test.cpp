@@ -475,6 +475,53 @@ TEST(ChosenWords, MarkExactlyTheOffsetsOfTheWordsThatDistinguishAPair) {
   }
 }
 
+// Without buckets, a table of the most rows that its slots are for is placed by a seed with a
+// probability near e^-2, so its 32 seeds all fail, and buckets place it, about once in a hundred
+// tables: at 23 rows in 128 slots, 32 in 256 and 128 in 4096. The tables are random names with
+// last words of their own, whose keys are their last words, under random digests.
+template <std::size_t kRows>
+std::size_t tables_that_no_seed_places_without_buckets(std::size_t tables) {
+  constexpr unsigned kBits =
+      index_search::slot_bits_without_buckets(kRows, 2 + vesk_mapper::bits_for(kRows));
+  using Index = vesk_mapper::NameIndex<0, kBits, 0>;
+  std::uint64_t drawn = kRows;
+  const auto draw = [&drawn](std::uint64_t count) {
+    return static_cast<std::size_t>(index_search::splitmix64(drawn++) % count);
+  };
+  std::size_t unplaced = 0;
+  for (std::size_t table = 0; table < tables; ++table) {
+    std::map<std::string, std::string> by_last_word;
+    while (by_last_word.size() < kRows) {
+      std::string name;
+      for (std::size_t i = 8 + draw(20); i > 0; --i)
+        name += "abcdefghijklmnopqrstuvwxyz0123"[draw(30)];
+      name += draw(2) == 0 ? "_rx" : "_tx";
+      by_last_word.emplace(std::to_string(name.size()) + name.substr(name.size() - 7), name);
+    }
+    const index_search::Digest digest{draw(~std::uint64_t{0}), draw(~std::uint64_t{0})};
+    bool placed = false;
+    for (std::size_t seed = 0; seed < index_search::kSeedsWithoutBuckets && !placed; ++seed) {
+      const auto index = index_search::seeded<Index>(index_search::ChosenWords{}, digest, seed);
+      std::set<std::size_t> homes;
+      for (const auto& last_word_and_name : by_last_word) {
+        const std::string& name = last_word_and_name.second;
+        homes.insert(Index::template top_bits<kBits>(
+            index.template key_sum<index_search::ConstantLoad, false>(name.c_str(), name.size(),
+                                                                      index.coefficients),
+            index.coefficients[Index::kMultiplierAt]));
+      }
+      placed = homes.size() == kRows;
+    }
+    unplaced += placed ? 0 : 1;
+  }
+  return unplaced;
+}
+TEST(SeedsWithoutBuckets, LeaveAboutOneTableInAHundredToBuckets) {
+  EXPECT_LT(tables_that_no_seed_places_without_buckets<23>(1000), 30U);
+  EXPECT_LT(tables_that_no_seed_places_without_buckets<32>(1000), 30U);
+  EXPECT_LT(tables_that_no_seed_places_without_buckets<128>(1000), 30U);
+}
+
 // Names chosen against seeds that do not depend on the names (crafted_tables.h): under
 // FixedSeeds' digest in place of the table's own, the first seed that places each table, or the
 // number of seeds tried where none does. Then, under the table's own digest, the library's search
