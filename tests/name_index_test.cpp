@@ -120,6 +120,19 @@ static_assert(IndexFor<generated::TableOf<128>>::Index::kBucketCount == 1);
 static_assert(IndexFor<generated::TableOf<128>>::Index::kSlotCount == 4096);
 static_assert(!IndexFor<generated::TableOf<129>>::kTriesWithoutBuckets);
 static_assert(IndexFor<generated::TableOf<129>>::Index::kSlotCount == 1024);
+// The slots without buckets at each edge of that rule, the fewest m, from four a row, with
+// n(n-1) <= 4m: 16 for 4 rows, 128 for the shipped 21 and for 23 (506 <= 512), 256 for 24,
+// 2048 for 91 (8190 <= 8192) and 4096 for 92.
+template <typename Table>
+inline constexpr std::size_t kSlotsWithoutBuckets =
+    std::size_t{1} << IndexFor<Table>::kSlotBitsWithoutBuckets;
+static_assert(kSlotsWithoutBuckets<generated::TableOf<4>> == 16);
+static_assert(kSlotsWithoutBuckets<ShippedRows> == 128);
+static_assert(IndexFor<ShippedRows>::Index::kSlotCount == 128);
+static_assert(kSlotsWithoutBuckets<generated::TableOf<23>> == 128);
+static_assert(kSlotsWithoutBuckets<generated::TableOf<24>> == 256);
+static_assert(kSlotsWithoutBuckets<generated::TableOf<91>> == 2048);
+static_assert(kSlotsWithoutBuckets<generated::TableOf<92>> == 4096);
 
 // The library's lookup over Table, and the comparison that decides it.
 template <typename Table>
