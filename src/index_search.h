@@ -274,17 +274,23 @@ struct Digest {
   uint64_t a;
   uint64_t b;
 };
+// The digest of no rows: any two constants, here pi's digits.
+inline constexpr Digest kFirstDigest{0x243f6a8885a308d3, 0x13198a2e03707344};
+// The digest with the row named name, of length characters, folded in: every word up to the one
+// that holds the terminator, which the field's NUL pads.
+constexpr Digest digest_with(Digest digest, const char* name, size_t length) {
+  for (size_t at = 0; at <= length; at += kWord) {
+    const uint64_t word = word_at(name + at);
+    digest.a = splitmix64(digest.a ^ word);
+    digest.b = splitmix64(digest.b + word * 0x9e3779b97f4a7c15);
+  }
+  return digest;
+}
 template <typename Table>
 constexpr Digest digest_of() {
-  Digest digest{0x243f6a8885a308d3, 0x13198a2e03707344};  // any two constants: pi's digits
+  Digest digest = kFirstDigest;
   for (size_t row = 0; row < row_count<Table>; ++row) {
-    const char* name = Table::rows[row].dev_name;
-    // Every word up to the one that holds the terminator, which the field's NUL pads.
-    for (size_t at = 0; at <= kLengths<Table>.of[row]; at += kWord) {
-      const uint64_t word = word_at(name + at);
-      digest.a = splitmix64(digest.a ^ word);
-      digest.b = splitmix64(digest.b + word * 0x9e3779b97f4a7c15);
-    }
+    digest = digest_with(digest, Table::rows[row].dev_name, kLengths<Table>.of[row]);
   }
   return digest;
 }

@@ -3,7 +3,8 @@
 // other tables that keep the table's rules: 100 and 256 names, 256 names of one length that
 // differ only inside, the shipped table with variant pairs appended as integrators write them,
 // names shorter than a word, names picked to break a hash of words, names that no one word
-// besides the last tells apart, and names chosen against seeds that do not depend on the names.
+// besides the last tells apart, names chosen against seeds that do not depend on the names, and
+// 128 rows at the edges of an index without buckets that its seeds leave to buckets.
 // Then what the search picks for each, a family of a thousand generated tables, names read
 // against guard pages, and the proof, shown rejecting wrong indexes.
 #include "name_index.h"
@@ -133,6 +134,14 @@ static_assert(kSlotsWithoutBuckets<generated::TableOf<23>> == 128);
 static_assert(kSlotsWithoutBuckets<generated::TableOf<24>> == 256);
 static_assert(kSlotsWithoutBuckets<generated::TableOf<91>> == 2048);
 static_assert(kSlotsWithoutBuckets<generated::TableOf<92>> == 4096);
+// A table of 128 rows that its 32 seeds without buckets all leave to buckets, under its own
+// digest (crafted_tables.h), with names shorter than a word and chosen words.
+using generated::FallbackAt128;
+static_assert(IndexFor<FallbackAt128>::kTriesWithoutBuckets);
+static_assert(IndexFor<FallbackAt128>::kSeedWithoutBuckets == index_search::kSeedsWithoutBuckets);
+static_assert(IndexFor<FallbackAt128>::Index::kBucketCount > 1);
+static_assert(IndexFor<FallbackAt128>::kMayBeShort && IndexFor<FallbackAt128>::kLongest == 79);
+static_assert(IndexFor<FallbackAt128>::kChosenWords.count > 1);
 
 // The library's lookup over Table, and the comparison that decides it.
 template <typename Table>
@@ -178,6 +187,7 @@ std::vector<IndexedTable> tables() {
           indexed<TopByteDifferences>("TopByteDifferences"),
           indexed<EveryWord>("EveryWord"),
           indexed<generated::ShippedThenAgainstFlatSeeds>("ShippedThenAgainstFlatSeeds"),
+          indexed<generated::FallbackAt128>("FallbackAt128"),
           indexed<generated::AgainstSeeds256>("AgainstSeeds256"),
           indexed<generated::AgainstSeeds512>("AgainstSeeds512"),
           indexed<generated::Unbuildable>("UnbuildableUnderFixedSeeds")};

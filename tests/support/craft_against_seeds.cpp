@@ -10,12 +10,12 @@
 //   ./craft
 //
 // It prints, in about 12 s, the four tables' arrays, a row a line, each after comments that say
-// what it beats; crafted_tables.h holds them as clang-format packs them. It reads nothing, and
-// prints the same rows at every run while the hash and FixedSeeds stay as they are. The first
-// three tables' names have one form, "speaker_protected_feedback_<token>_rx" (or "_tx"), whose
-// tokens, four letters or digits, are tried in order from "aaaa": every name has a last word of
-// its own, so that the names pair with no other row, and the chosen words stay those of the rows
-// that they join.
+// what it beats, and last the token of FallbackAt128; crafted_tables.h holds them as clang-format
+// packs them. It reads nothing, and prints the same rows at every run while the hash and FixedSeeds
+// stay as they are. The first three tables' names have one form,
+// "speaker_protected_feedback_<token>_rx" (or "_tx"), whose tokens, four letters or digits, are
+// tried in order from "aaaa": every name has a last word of its own, so that the names pair with no
+// other row, and the chosen words stay those of the rows that they join.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -254,9 +254,47 @@ void unbuildable() {
 
 }  // namespace
 
+// generated::kFallbackToken: the first token for which no seed without buckets, drawn from the
+// table's own digest as the library draws it, gives every row of generated::FallbackAt128 a home
+// of its own. The token's row has a last word of its own, so the table's chosen words are the
+// same at every token.
+void fallback_token() {
+  using Facts = IndexFor<generated::FallbackAt128>;
+  using Flat = Facts::WithoutBuckets;
+  for (std::size_t token = 0; token < kTokens; ++token) {
+    std::vector<vesk_mapper::vesk_mapper_entry> rows;
+    vesk_mapper::index_search::Digest digest = vesk_mapper::index_search::kFirstDigest;
+    for (std::size_t n = 0; n < generated::kFallbackRows; ++n) {
+      rows.push_back(generated::fallback_row(n, token));
+      digest = vesk_mapper::index_search::digest_with(digest, rows.back().dev_name,
+                                                      std::strlen(rows.back().dev_name));
+    }
+    bool placed = false;
+    for (std::size_t seed = 0; seed < vesk_mapper::index_search::kSeedsWithoutBuckets && !placed;
+         ++seed) {
+      const Flat index = seeded<Flat>(Facts::kChosenWords, digest, seed);
+      std::vector<bool> taken(Flat::kSlotCount);
+      placed = true;
+      for (const auto& row : rows) {
+        const std::size_t home = index.template home_of<ConstantLoad, Facts::kMayBeShort>(
+            row.dev_name, std::strlen(row.dev_name), index);
+        placed = placed && !taken[home];
+        taken[home] = true;
+      }
+    }
+    if (!placed) {
+      std::printf("inline constexpr std::size_t kFallbackToken = %zu;\n", token);
+      return;
+    }
+  }
+  std::fprintf(stderr, "no token leaves the table to buckets\n");
+  std::exit(1);
+}
+
 int main() {
   against_flat_seeds();
   against_bucketed_seeds<256, 3>("kAgainstSeeds256");
   against_bucketed_seeds<512, 4>("kAgainstSeeds512");
   unbuildable();
+  fallback_token();
 }

@@ -2,14 +2,17 @@
 // Tables of endpoints whose names were chosen, through the name index's own hash, against seeds
 // that do not depend on the names: the search's seeds (index_search.h) drawn from FixedSeeds'
 // digest in place of the digest of the table's own rows. craft_against_seeds.cpp prints their
-// rows. Under FixedSeeds each table beats the seeds that its comment names, and the last beats
+// rows. Under FixedSeeds each table beats the seeds that its comment names, and Unbuildable beats
 // every seed; under the table's own digest, as the library searches, each builds, since every
 // name chosen changes the digest that the seeds are drawn from. They beat FixedSeeds' seeds only
 // while the hash and the search stay as they are: where either changes, run the program again.
+// The last table, FallbackAt128, is chosen against the table's own seeds without buckets
+// instead, by trying one row's token in turn; the program prints that token too.
 #ifndef VESKMAPPER_TESTS_SUPPORT_CRAFTED_TABLES_H_
 #define VESKMAPPER_TESTS_SUPPORT_CRAFTED_TABLES_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -531,6 +534,55 @@ inline constexpr vesk_mapper::vesk_mapper_entry kUnbuildable[] = {
 struct Unbuildable {
   static constexpr const auto& rows = kUnbuildable;
 };
+
+// 128 rows at the edges of an index without buckets at once, 4096 slots, the most it is tried in:
+// eight names of four and five characters, shorter than a word; 40 names of 79 characters that
+// share their last word and differ in three bytes spread over the rest, so that the key reads five
+// chosen words; and 80 names of 79 characters whose last words are their own, the last of which
+// ends in a token, four letters or digits. Under the table's own digest, as the library searches,
+// no seed of the 32 without buckets gives every row a home of its own (about one table in a
+// hundred), so buckets place it. kFallbackToken is the first token number for which that holds;
+// craft_against_seeds.cpp finds it again. The last row's last word is its own, so that the token
+// changes the digest and not the chosen words.
+inline constexpr const char* kShortFallbackNames[] = {"a_rx",  "b_rx", "c_tx",  "d1_rx",
+                                                      "e2_tx", "f_tx", "g3_rx", "h4_tx"};
+inline constexpr char kTokenSymbols[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+inline constexpr std::size_t kFallbackRows = 128;
+constexpr vesk_mapper::vesk_mapper_entry fallback_row(std::size_t n, std::size_t token) {
+  vesk_mapper::vesk_mapper_entry row{};
+  row.vesk_id = static_cast<std::int32_t>(n);
+  std::size_t length = 0;
+  if (n < std::size(kShortFallbackNames)) {
+    append(row.dev_name, length, kShortFallbackNames[n]);
+    return row;
+  }
+  if (n < 48) {
+    const std::size_t k = n - std::size(kShortFallbackNames);
+    for (; length < 76; ++length) row.dev_name[length] = 'q';
+    append(row.dev_name, length, "_rx");
+    row.dev_name[k] = 'a';
+    row.dev_name[40 + (k * 7) % 30] = 'b';
+    row.dev_name[(k * 23 + 5) % 40] = 'c';
+    return row;
+  }
+  // Eight symbols drawn from the row's number (zs in the last row), then ps, then the token.
+  const bool last = n == kFallbackRows - 1;
+  const std::uint64_t drawn = vesk_mapper::index_search::splitmix64(n);
+  for (; length < 8; ++length)
+    row.dev_name[length] = last ? 'z' : kTokenSymbols[(drawn >> (6 * length)) % 36];
+  for (; length < 71; ++length) row.dev_name[length] = 'p';
+  row.dev_name[length++] = '_';
+  for (std::size_t i = 0, rest = last ? token : n; i < 4; ++i, rest /= 36) {
+    row.dev_name[length++] = kTokenSymbols[rest % 36];
+  }
+  append(row.dev_name, length, last ? "_tx" : "_rx");
+  return row;
+}
+inline constexpr std::size_t kFallbackToken = 208;
+constexpr vesk_mapper::vesk_mapper_entry fallback_row_at_the_token(std::size_t n) {
+  return fallback_row(n, kFallbackToken);
+}
+using FallbackAt128 = Table<fallback_row_at_the_token, std::make_index_sequence<kFallbackRows>>;
 
 }  // namespace generated
 
