@@ -1,11 +1,15 @@
 # SPDX-License-Identifier: Apache-2.0
 # The public header compiles cleanly in every C and C++ standard a caller may use, under each
-# compiler given.
+# compiler given, each told TARGET_FLAG where it is given (--target=... for a cross clang).
 #
 # cmake -DHEADER_DIR=... -DSOURCE=uses_header.c "-DC_COMPILERS=gcc;clang"
-#       "-DCXX_COMPILERS=g++;clang++" -P check_standards.cmake
-set(flags -Wall -Wextra -pedantic -Werror -fsyntax-only -I${HEADER_DIR})
+#       "-DCXX_COMPILERS=g++;clang++" [-DTARGET_FLAG=--target=...] -P check_standards.cmake
+set(flags ${TARGET_FLAG} -Wall -Wextra -pedantic -Werror -fsyntax-only -I${HEADER_DIR})
 set(failures "")
+set(told "")
+if(TARGET_FLAG)
+  set(told " ${TARGET_FLAG}")
+endif()
 foreach(kind C CXX)
   if(kind STREQUAL C)
     set(standards c89 c99 c11)
@@ -19,9 +23,9 @@ foreach(kind C CXX)
       execute_process(COMMAND ${compiler} -x ${language} -std=${standard} ${flags} ${SOURCE}
         RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
       if(status EQUAL 0)
-        message(STATUS "${compiler} -std=${standard}: ok")
+        message(STATUS "${compiler}${told} -std=${standard}: ok")
       else()
-        string(APPEND failures "${compiler} -std=${standard}:\n${errors}\n")
+        string(APPEND failures "${compiler}${told} -std=${standard}:\n${errors}\n")
       endif()
     endforeach()
   endforeach()
