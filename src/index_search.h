@@ -444,16 +444,18 @@ struct Searched<false, Table> {
   using Type = UnreadTable;
 };
 
-// The index of n rows and its seed. Without buckets, first, in the fewest slots m, from four a
-// row, with n(n-1) <= 4m, if those are 4096 or fewer (8 KB, for 128 rows): of 32 seeds, one
-// leaves n rows in m slots with homes of their own, each with a probability of about
-// e^(-n(n-1)/2m), e^-2 or more, so all 32 fail about once in a hundred tables. The shipped
-// table's 21 rows are so placed in 128 slots. Otherwise with two to four rows a bucket in four
-// slots a row, whose lookup costs a dependent load and multiply more: hits of 128 random rows
-// took 1.09-1.10 of the bound's time with buckets and 0.99-1.00 in 4096 slots without (x86-64,
-// clang, in table order; g++ 1.15 and 1.03-1.06). A seed then fails only where two rows' 64-bit
-// sums are equal (about n^2 2^-33 likely) or a bucket of a hundred rows or more defeats its
-// candidates, so of 64 seeds the first nearly always places every row.
+// The index of n rows and its seed. Without buckets, first, in the fewest slots m, from four a row,
+// with n(n-1) <= 4m, if those are 4096 or fewer (8 KB, for 128 rows): of 32 seeds, one leaves n
+// rows in m slots with homes of their own, for random names each with a probability of the product
+// of 1 - i/m for i from 1 to n - 1, about e^(-n(n-1)/2m): 0.12 or more (the least, e^-2.1, at 23
+// rows in 128 slots), so all 32 fail for 1.6 tables in a hundred at most (1.0 at 128 rows), far
+// fewer where n(n-1) is well under 4m. The shipped table's 21 rows are so placed in 128 slots.
+// Otherwise with two to four rows a bucket in four slots a row, whose lookup costs a dependent load
+// and multiply more: hits of 128 random rows took 1.09-1.10 of the bound's time with buckets and
+// 0.99-1.00 in 4096 slots without (x86-64, clang, in table order; g++ 1.15 and 1.03-1.06). A seed
+// then fails only where two rows' 64-bit sums are equal (about n^2 2^-33 likely) or a bucket of a
+// hundred rows or more defeats its candidates, so of 64 seeds the first nearly always places every
+// row.
 inline constexpr size_t kSeedsWithoutBuckets = 32;
 inline constexpr unsigned kMostSlotBitsWithoutBuckets = 12;
 constexpr unsigned slot_bits_without_buckets(size_t rows, unsigned fewest) {
@@ -547,8 +549,8 @@ struct IndexFor {
   // Four slots a row or more, and two to four rows a bucket where there are buckets.
   static constexpr unsigned kSlotBits = 2 + bits_for(kRowCount);
   static constexpr unsigned kBucketBits = kSlotBits > 4 ? kSlotBits - 4 : 0;
-  // Without buckets, slots enough that a seed gives every row a home of its own with a
-  // probability of e^-2 or more, where they are few enough (index_search::kSeedsWithoutBuckets).
+  // Without buckets, slots enough that a seed gives every row a home of its own with a probability
+  // of about e^-2 or more, where they are few enough (index_search::kSeedsWithoutBuckets).
   static constexpr unsigned kSlotBitsWithoutBuckets =
       index_search::slot_bits_without_buckets(kRowCount, kSlotBits);
   static constexpr bool kTriesWithoutBuckets =

@@ -116,7 +116,7 @@ static_assert(IndexFor<ShippedRows>::Index::kBucketCount == 1);
 static_assert(IndexFor<ShippedTable>::Index::kBucketCount == 1);
 static_assert(IndexFor<Generated256>::Index::kBucketCount > 1);
 // Without buckets, slots enough that a seed gives every row a home of its own with a probability
-// of e^-2 or more, up to 4096 slots (8 KB): 128 rows so, 129 or more with buckets.
+// of about e^-2 or more, up to 4096 slots (8 KB): 128 rows so, 129 or more with buckets.
 static_assert(IndexFor<generated::TableOf<128>>::Index::kBucketCount == 1);
 static_assert(IndexFor<generated::TableOf<128>>::Index::kSlotCount == 4096);
 static_assert(!IndexFor<generated::TableOf<129>>::kTriesWithoutBuckets);
