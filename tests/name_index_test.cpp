@@ -4,7 +4,8 @@
 // differ only inside, the shipped table with variant pairs appended as integrators write them,
 // names shorter than a word, names picked to break a hash of words, names that no one word
 // besides the last tells apart, names chosen against seeds that do not depend on the names, and
-// 128 rows at the edges of an index without buckets that its seeds leave to buckets.
+// 128 rows at the edges of an index without buckets, placed in 4096 slots and, with one name
+// changed, left by its seeds to buckets.
 // Then what the search picks for each, a family of a thousand generated tables, names read
 // against guard pages, and the proof, shown rejecting wrong indexes.
 #include "name_index.h"
@@ -142,6 +143,9 @@ static_assert(IndexFor<FallbackAt128>::kSeedWithoutBuckets == index_search::kSee
 static_assert(IndexFor<FallbackAt128>::Index::kBucketCount > 1);
 static_assert(IndexFor<FallbackAt128>::kMayBeShort && IndexFor<FallbackAt128>::kLongest == 79);
 static_assert(IndexFor<FallbackAt128>::kChosenWords.count > 1);
+// The same rows but the last's token, placed without buckets.
+static_assert(IndexFor<generated::EdgesIn4096Slots>::Index::kSlotCount == 4096 &&
+              IndexFor<generated::EdgesIn4096Slots>::Index::kBucketCount == 1);
 
 // The library's lookup over Table, and the comparison that decides it.
 template <typename Table>
@@ -187,6 +191,7 @@ std::vector<IndexedTable> tables() {
           indexed<TopByteDifferences>("TopByteDifferences"),
           indexed<EveryWord>("EveryWord"),
           indexed<generated::ShippedThenAgainstFlatSeeds>("ShippedThenAgainstFlatSeeds"),
+          indexed<generated::EdgesIn4096Slots>("EdgesIn4096Slots"),
           indexed<generated::FallbackAt128>("FallbackAt128"),
           indexed<generated::AgainstSeeds256>("AgainstSeeds256"),
           indexed<generated::AgainstSeeds512>("AgainstSeeds512"),

@@ -583,6 +583,11 @@ constexpr vesk_mapper::vesk_mapper_entry fallback_row_at_the_token(std::size_t n
   return fallback_row(n, kFallbackToken);
 }
 using FallbackAt128 = Table<fallback_row_at_the_token, std::make_index_sequence<kFallbackRows>>;
+// The same rows with token 0, which a seed without buckets places in 4096 slots.
+constexpr vesk_mapper::vesk_mapper_entry fallback_row_at_token_0(std::size_t n) {
+  return fallback_row(n, 0);
+}
+using EdgesIn4096Slots = Table<fallback_row_at_token_0, std::make_index_sequence<kFallbackRows>>;
 
 }  // namespace generated
 
