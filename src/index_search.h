@@ -555,8 +555,8 @@ struct IndexFor {
       index_search::slot_bits_without_buckets(kRowCount, kSlotBits);
   static constexpr bool kTriesWithoutBuckets =
       kSlotBitsWithoutBuckets <= index_search::kMostSlotBitsWithoutBuckets;
-  using WithoutBuckets =
-      NameIndex<kChosenWords.count, kTriesWithoutBuckets ? kSlotBitsWithoutBuckets : kSlotBits, 0>;
+  // Named for every table; its slots are built only where it is tried.
+  using WithoutBuckets = NameIndex<kChosenWords.count, kSlotBitsWithoutBuckets, 0>;
   using WithBuckets = NameIndex<kChosenWords.count, kSlotBits, kBucketBits>;
   static constexpr size_t kSeedWithoutBuckets =
       index_search::SeedWithoutBuckets<Searched, kMayBeShort, WithoutBuckets,

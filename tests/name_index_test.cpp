@@ -125,16 +125,13 @@ static_assert(IndexFor<generated::TableOf<129>>::Index::kSlotCount == 1024);
 // The slots without buckets at each edge of that rule, the fewest m, from four a row, with
 // n(n-1) <= 4m: 16 for 4 rows, 128 for the shipped 21 and for 23 (506 <= 512), 256 for 24,
 // 2048 for 91 (8190 <= 8192) and 4096 for 92.
-template <typename Table>
-inline constexpr std::size_t kSlotsWithoutBuckets =
-    std::size_t{1} << IndexFor<Table>::kSlotBitsWithoutBuckets;
-static_assert(kSlotsWithoutBuckets<generated::TableOf<4>> == 16);
-static_assert(kSlotsWithoutBuckets<ShippedRows> == 128);
+static_assert(IndexFor<generated::TableOf<4>>::WithoutBuckets::kSlotCount == 16);
+static_assert(IndexFor<ShippedRows>::WithoutBuckets::kSlotCount == 128);
 static_assert(IndexFor<ShippedRows>::Index::kSlotCount == 128);
-static_assert(kSlotsWithoutBuckets<generated::TableOf<23>> == 128);
-static_assert(kSlotsWithoutBuckets<generated::TableOf<24>> == 256);
-static_assert(kSlotsWithoutBuckets<generated::TableOf<91>> == 2048);
-static_assert(kSlotsWithoutBuckets<generated::TableOf<92>> == 4096);
+static_assert(IndexFor<generated::TableOf<23>>::WithoutBuckets::kSlotCount == 128);
+static_assert(IndexFor<generated::TableOf<24>>::WithoutBuckets::kSlotCount == 256);
+static_assert(IndexFor<generated::TableOf<91>>::WithoutBuckets::kSlotCount == 2048);
+static_assert(IndexFor<generated::TableOf<92>>::WithoutBuckets::kSlotCount == 4096);
 // A table of 128 rows that its 32 seeds without buckets all leave to buckets, under its own
 // digest (crafted_tables.h), with names shorter than a word and chosen words.
 using generated::FallbackAt128;
