@@ -264,10 +264,9 @@ inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const 
   if (length < Facts::kShortest || length > Facts::kLongest) return nullptr;
   // Every table name ends in "_rx" or "_tx". Misses near a name mispredict on this test (near
   // misses take 1.5-2.0 of the bound, 1.0-1.3 without it), but without it clang's hits of 128
-  // random rows in table order took 1.11-1.15 of gperf's time, against 1.06-1.10 with it. Read as
-  // one byte, it is one compare with g++ and clang alike: clang took three instructions to test
-  // it as a byte of the four that end the name, and its hits of 128 random rows in table order
-  // 1.05-1.09 of gperf's time, against 0.99-1.04 so.
+  // random rows in buckets, in table order, took 1.11-1.15 of gperf's time, against 1.06-1.10
+  // with it. Read as one byte, it is one compare with g++ and clang alike, where clang took three
+  // instructions to test it as a byte of the four that end the name.
   if (name[length - 1] != 'x') return nullptr;
   const auto& index = Facts::kIndex;
   const size_t home = index.template home_of<RuntimeLoad, Facts::kMayBeShort>(name, length, index);
