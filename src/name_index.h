@@ -263,10 +263,11 @@ inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const 
   const size_t length = strnlen(name, Facts::kLongest + 1);
   if (length < Facts::kShortest || length > Facts::kLongest) return nullptr;
   // Every table name ends in "_rx" or "_tx". Misses near a name mispredict on this test (near
-  // misses take 1.5-2.0 of the bound, 1.0-1.3 without it), but without it clang's hits of 128
-  // random rows in buckets, in table order, took 1.11-1.15 of gperf's time, against 1.06-1.10
-  // with it. Read as one byte, it is one compare with g++ and clang alike, where clang took three
-  // instructions to test it as a byte of the four that end the name.
+  // misses take up to 2.0 of the bound, up to 1.3 without it), but hits are faster with it: without
+  // it the shipped table's hits in fresh orders took 1.12-1.15 of the bound, against 1.02-1.11,
+  // and clang's hits of 128 random rows, in table order, 1.01-1.06 of gperf's time, against
+  // 0.98-1.00. Read as one byte, it is one compare with g++ and clang alike, where clang took
+  // three instructions to test it as a byte of the four that end the name.
   if (name[length - 1] != 'x') return nullptr;
   const auto& index = Facts::kIndex;
   const size_t home = index.template home_of<RuntimeLoad, Facts::kMayBeShort>(name, length, index);
