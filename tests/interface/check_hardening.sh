@@ -2,16 +2,25 @@
 # SPDX-License-Identifier: Apache-2.0
 # Checks how an ELF file is laid out and linked: no segment both writable and executable,
 # read-only data outside the executable segments, RELRO, BIND_NOW, no text relocations and a
-# non-executable stack; with --executable, also that it is position-independent.
+# non-executable stack; with --executable, also that it is position-independent; with
+# --stack-protector, that it calls the stack protector's failure handler; with --fortified, that
+# it calls a fortified libc function (__*_chk), as code built with _FORTIFY_SOURCE does. An empty
+# argument stands for an option that a build type leaves out.
 #
-# usage: check_hardening.sh [--executable] FILE
+# usage: check_hardening.sh [--executable] [--stack-protector] [--fortified] FILE
 set -uo pipefail
 
-executable=false
-if [ "$1" = --executable ]; then
-  executable=true
+executable=false stack_protector=false fortified=false
+while [ $# -gt 1 ]; do
+  case $1 in
+    --executable) executable=true ;;
+    --stack-protector) stack_protector=true ;;
+    --fortified) fortified=true ;;
+    "") ;;
+    *) echo "FAIL: unknown option '$1'"; exit 1 ;;
+  esac
   shift
-fi
+done
 file=$1
 failures=0
 fail() { echo "FAIL: $file: $*"; failures=$((failures + 1)); }
@@ -46,6 +55,15 @@ grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "not linke
 grep -q TEXTREL <<<"$dynamic" && fail "has text relocations"
 stack=$(awk '$1 == "GNU_STACK" { print $(NF-1) }' <<<"$segments")
 [ "$stack" = RW ] || fail "stack flags are '$stack', not RW (no GNU_STACK, or executable)"
+# The functions it imports, without their versions.
+imports=$(readelf --dyn-syms -W "$file" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }') ||
+  { echo "FAIL: cannot read the symbols of $file"; exit 1; }
+if $stack_protector && ! grep -qx __stack_chk_fail <<<"$imports"; then
+  fail "no stack protector (it does not import __stack_chk_fail)"
+fi
+if $fortified && ! grep -v '^__stack_chk_' <<<"$imports" | grep -qE '^__[a-z0-9_]+_chk$'; then
+  fail "no fortified libc call (it imports no __*_chk function)"
+fi
 if $executable; then
   if ! { grep -Eq 'Type:[[:space:]]+DYN' <<<"$header" && grep -Eq '\(FLAGS_1\).*PIE' <<<"$dynamic"; }; then
     fail "not a position-independent executable"
@@ -53,4 +71,6 @@ if $executable; then
 fi
 
 [ "$failures" -eq 0 ] || exit 1
-echo "ok: $file: no writable code, read-only data apart from code, RELRO, BIND_NOW$($executable && echo ", PIE")"
+echo "ok: $file: no writable code, read-only data apart from code, RELRO, BIND_NOW$(
+  $executable && echo ", PIE")$($stack_protector && echo ", a stack protector")$(
+  $fortified && echo ", fortified libc calls")"
