@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: Apache-2.0
 # Checks vesk-lookup's manual page: man and mandoc render it without a warning, it has the
 # sections a manual page of a command has, its title names the version that --version gives, and
-# its OPTIONS section names every option that --help names. Skips (status 77) without man and
-# mandoc.
+# its OPTIONS section names every option that --help names, and each of its examples prints what
+# the page shows. Skips (status 77) without man and mandoc.
 #
 # usage: check_manual.sh PAGE [EMULATOR...] VESK_LOOKUP
 set -uo pipefail
@@ -39,5 +39,31 @@ for option in $named; do
     fail "--help names $option, which the OPTIONS section of $page does not"
 done
 
+# The examples, the page's one indented block: each "$ " line is run with the tool in place of
+# vesk-lookup, and prints the lines below it, standard error too. They answer by the stand-in's
+# numbering, which this build has.
+vesk-lookup() { "${tool[@]}" "$@"; }
+examples=$(sed -n '/^EXAMPLES$/,/^[A-Z]/p' <<<"$text" | sed -n 's/^              //p')
+run_example() {
+  [ -n "$command" ] || return 0
+  local got
+  got=$(eval "$command" 2>&1)
+  [ "$got" = "$want" ] ||
+    fail "the example '\$ $command' prints"$'\n'"$got"$'\n'"where $page shows"$'\n'"$want"
+  shown=$((shown + 1))
+}
+command="" want="" shown=0
+while IFS= read -r line; do
+  if [[ $line == '$ '* ]]; then
+    run_example
+    command=${line#\$ } want=""
+  else
+    want+=${want:+$'\n'}$line
+  fi
+done <<<"$examples"
+run_example
+[ "$shown" -gt 0 ] || fail "$page shows no example to run"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "ok: $page renders cleanly and names every option of --help: ${named//$'\n'/ }"
+echo "ok: $page renders cleanly, names every option of --help (${named//$'\n'/ }), and its" \
+  "$shown examples print what it shows"
