@@ -51,6 +51,15 @@ endfunction()
 device_library(" without a SONAME" ${TEMP_DIR}/no-soname -DDRAL_NO_SONAME=ON)
 refused("a device library without a SONAME" ${WORK_DIR}/build-no-soname "has no SONAME"
   -DVESKMAPPER_DRAL_LIBRARY=${TEMP_DIR}/no-soname/lib/libdral.so)
+# A versioned library, as many are built: libdral.so is a link to a file whose SONAME is
+# libdral.so.1, a name that no device has.
+device_library(" with a versioned SONAME" ${TEMP_DIR}/versioned -DDRAL_SOVERSION=ON)
+refused("a device library whose SONAME is libdral.so.1" ${WORK_DIR}/build-versioned
+  "has the SONAME 'libdral.so.1', not 'libdral.so'"
+  -DVESKMAPPER_DRAL_LIBRARY=${TEMP_DIR}/versioned/lib/libdral.so)
+file(WRITE ${TEMP_DIR}/not-elf/libdral.so "not a library\n")
+refused("a file that is no shared library" ${WORK_DIR}/build-not-elf "is not a shared library"
+  -DVESKMAPPER_DRAL_LIBRARY=${TEMP_DIR}/not-elf/libdral.so)
 device_library(" as an archive" ${TEMP_DIR}/archive -DDRAL_STATIC=ON)
 refused("a device library archive" ${WORK_DIR}/build-archive "is a static archive"
   -DVESKMAPPER_DRAL_LIBRARY=${TEMP_DIR}/archive/lib/libdral.a)
