@@ -151,3 +151,9 @@ run("run the find_package consumer, no LD_LIBRARY_PATH" ${EMULATOR}
   ${WORK_DIR}/consumer-with-run-path/consumer)
 run("run the pkg-config consumer, no LD_LIBRARY_PATH" ${EMULATOR}
   ${WORK_DIR}/pkg-config-consumer-with-run-path)
+
+# Nor is a build folder of a real device library switched to the stand-in.
+refused("a real device library's build folder switched to the stand-in"
+  ${WORK_DIR}/build-with-run-path
+  "a new build folder .* To go back to ${device}/lib/libdral.so, configure this one"
+  -DVESKMAPPER_DRAL_LIBRARY=)
