@@ -105,6 +105,15 @@ foreach(folder ${SOURCE_DIR} ${WORK_DIR})
   endif()
 endforeach()
 message(STATUS "no run path and no build folder in the installed library: ok")
+# So, with the device library outside the loader's path and no LD_LIBRARY_PATH, the installed
+# tool does not start, as docs/packaging.md tells: the loader's status 127, libdral.so named.
+execute_process(COMMAND ${EMULATOR} ${prefix}/${BINDIR}/vesk-lookup bt_sco_rx
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT status EQUAL 127 OR NOT out MATCHES "libdral\\.so")
+  message(FATAL_ERROR "with the device library off the loader's path, the installed vesk-lookup "
+    "ended with status ${status}, not 127 for libdral.so:\n${out}")
+endif()
+message(STATUS "off the loader's path, the installed vesk-lookup does not start (127): ok")
 
 build_with_find_package(${prefix} ${program} ${WORK_DIR}/consumer)
 build_with_pkg_config(${prefix} ${program} ${WORK_DIR}/pkg-config-consumer)
