@@ -3,7 +3,7 @@
 # Follows the steps for adding endpoints (docs/editing-the-table.md) on a copy of the project:
 # three rows appended, one longer than the longest name, one shorter than a word, to the
 # library's table (and its row-count check), then to the documented table the tests check
-# against; in between, the README's test command must fail on the documented table alone, in
+# against and to the pages that show the table; between the first two, the README's test command must fail on the documented table alone, in
 # a test step of 300 lines at most that names the file and the row to edit. Then builds the copy
 # as the README's test command does and runs its whole suite, less the checks that build the
 # project anew. First, an edit that breaks a rule (a name twice) must stop
@@ -81,6 +81,21 @@ step "append to the documented table" sed -i "/^inline constexpr Endpoint kEndpo
 for file in "$table" "$documented"; do
   step "find the rows in $(basename "$file")" grep -qF "\"$long_name\"" "$file"
 done
+# 3. The documentation: the README's count, and the stand-in's numbering (100 + row) after the
+# last line of its table in docs/packaging.md.
+readme=$copy/README.md packaging=$copy/docs/packaging.md numbering="" row=$rows
+for added_row in "${added[@]}"; do
+  numbering+=$(printf '| %d | %s | %s | | | | |\\n' $((100 + row)) "${added_row% *}" \
+    "${added_row#* }")
+  row=$((row + 1))
+done
+step "count the rows in README.md" sed -i \
+  "s/The library knows [0-9]* endpoints/The library knows $count endpoints/" "$readme"
+last=$(grep -nE '^\| [0-9]+ \| ' "$packaging" | tail -n 1 | cut -d: -f1)
+step "find the stand-in's table in packaging.md" test -n "$last"
+step "append to the stand-in's table" sed -i "${last}a\\
+${numbering%\\n}" "$packaging"
+step "find the rows in packaging.md" grep -qF "| $long_name |" "$packaging"
 
 step "build it" cmake --build "$copy/build/default"
 step "run its whole suite" ctest --test-dir "$copy/build/default" --output-on-failure -j "$(nproc)"
