@@ -195,22 +195,52 @@ inline __attribute__((always_inline)) bool words_equal(const char* a, const char
   }
 }
 #else
-// Whether the words of a and b at kAt, kAt + 8 and on, before kEnd, each clamped to last, are
-// equal: the differences of all of them, folded together. No branch depends on where a name
-// differs or how long it is, so lookups in a fresh random order, as a caller's come, cost what
-// lookups in a repeated one do: on x86-64, timed, far less than words read one by one. libc's
-// memcmp in its place was faster with g++ on some tables (256 generated rows: hits 1.02-1.17
-// of the bound against 1.24-1.43) and slower with clang on others (the shipped hits in table
-// order and 512 crafted rows: 1.00 of gperf's time against 0.76-0.94).
-template <size_t kAt, size_t kEnd>
+// Where a name's last word is at last, the offset of word k of the kSpans words before it. Where
+// kSpans is a power of two they are spread evenly over the name, at k * last / kSpans, an offset
+// that takes a shift, or a shift and an add; otherwise each is k words in, clamped to last, which
+// takes a compare, a move and a conditional move. Spread, the shipped table's lookup runs three
+// instructions fewer. Alternating runs on one idle core, seven each, spread against clamped: the
+// shipped table's hits in fresh orders took 0.99-1.07 of the bound with g++ (1.11-1.22 clamped)
+// and 1.04-1.07 with clang (1.07-1.19), 256 generated rows' in table order 1.06-1.18 (1.21-1.26)
+// and 1.02-1.14 (1.11-1.21). Clang's hits in table order of the shipped rows with eight variant
+// pairs, 1.09-1.15 (1.08-1.11), and of 128 random rows, 1.05-1.07 (0.99-1.04), were none the
+// better. Every such table's hits took less time than gperf's.
+template <size_t kSpans, bool kSpread>
+constexpr size_t word_at(size_t k, size_t last) {
+  if (kSpread) return k * last / kSpans;
+  return k * kWord < last ? k * kWord : last;
+}
+// Whether the words before the last are enough: with the last word, they cover every byte of a
+// name whose last word is at last, for every last up to most_last, reading none past it, each
+// starting at most a word past the one before. The lookup checks it for its own table.
+template <size_t kSpans, bool kSpread>
+constexpr bool words_cover(size_t most_last) {
+  for (size_t last = 0; last <= most_last; ++last) {
+    size_t covered = 0;
+    for (size_t k = 0; k <= kSpans; ++k) {
+      const size_t at = k < kSpans ? word_at<kSpans, kSpread>(k, last) : last;
+      if (at > covered || at > last) return false;
+      covered = at + kWord;
+    }
+  }
+  return true;
+}
+// Whether the words kK to kSpans - 1 before the last (word_at) of a and b are equal: the
+// differences of all of them, folded together. No branch depends on where a name differs or
+// how long it is, so lookups in a fresh random order, as a caller's come, cost what lookups in a
+// repeated one do: on x86-64, timed, far less than words read one by one. libc's memcmp in its
+// place was faster with g++ on some tables (256 generated rows: hits 1.02-1.17 of the bound
+// against 1.24-1.43) and slower with clang on others (the shipped hits in table order and 512
+// crafted rows: 1.00 of gperf's time against 0.76-0.94).
+template <size_t kK, size_t kSpans, bool kSpread>
 inline __attribute__((always_inline)) uint64_t words_differ(const char* a, const char* b,
                                                             size_t last) {
-  if constexpr (kAt >= kEnd) {
+  if constexpr (kK >= kSpans) {
     return 0;
   } else {
-    const size_t at = kAt < last ? kAt : last;
+    const size_t at = word_at<kSpans, kSpread>(kK, last);
     return (load<uint64_t>(a + at) ^ load<uint64_t>(b + at)) |
-           words_differ<kAt + kWord, kEnd>(a, b, last);
+           words_differ<kK + 1, kSpans, kSpread>(a, b, last);
   }
 }
 #endif
@@ -229,8 +259,13 @@ inline __attribute__((always_inline)) bool equal_bytes(const char* a, const char
   if (load<uint64_t>(a + last) != load<uint64_t>(b + last)) return false;
   return words_equal<0, (kWords - 1) * kWord>(a, b, last);
 #else
+  // No name's last word starts past kSpans words in.
+  constexpr size_t kSpans = kWords - 1;
+  constexpr bool kSpread = kSpans >= 2 && (kSpans & (kSpans - 1)) == 0;
+  static_assert(words_cover<kSpans, kSpread>(kSpans * kWord),
+                "the words compared cover every byte of every name");
   return ((load<uint64_t>(a + last) ^ load<uint64_t>(b + last)) |
-          words_differ<0, (kWords - 1) * kWord>(a, b, last)) == 0;
+          words_differ<0, kSpans, kSpread>(a, b, last)) == 0;
 #endif
 }
 

@@ -66,6 +66,29 @@ constexpr vesk_mapper_entry every_word_row(std::size_t n) {
 }
 using EveryWord = generated::Table<every_word_row, std::make_index_sequence<10>>;
 
+// Names of every length from 4 characters to kLongest, so that the comparison meets every offset
+// its last word can take. Up to 23, 39 and 71 characters a name takes 3, 5 or 9 words, and its
+// words before the last are spread over the name by its length; up to 31 and 79, 4 or 10, and
+// they are clamped to the last word.
+constexpr vesk_mapper_entry every_length_row(std::size_t n) {
+  vesk_mapper_entry row{};
+  const std::size_t length = 4 + n;
+  for (std::size_t i = 0; i + 3 < length; ++i) {
+    row.dev_name[i] = static_cast<char>('a' + (i + n) % 26);
+  }
+  row.dev_name[length - 3] = '_';
+  row.dev_name[length - 2] = 'r';
+  row.dev_name[length - 1] = 'x';
+  row.vesk_id = static_cast<int32_t>(n);
+  return row;
+}
+template <std::size_t kLongest>
+using EveryLengthTo = generated::Table<every_length_row, std::make_index_sequence<kLongest - 3>>;
+static_assert(IndexFor<EveryLengthTo<39>>::kWords == 5 &&
+              IndexFor<EveryLengthTo<39>>::kShortest == 4);
+static_assert(IndexFor<EveryLengthTo<71>>::kWords == 9 &&
+              IndexFor<EveryLengthTo<79>>::kWords == 10);
+
 // The lengths the lookup bounds its reads by, where the extreme name comes last by one character.
 constexpr vesk_mapper_entry kShortestLast[] = {{"ccc_rx", 1}, {"bb_rx", 2}, {"a_rx", 3}};
 struct ShortestLast {
@@ -187,6 +210,11 @@ std::vector<IndexedTable> tables() {
           indexed<ShippedThenTopBitNames>("ShippedThenTopBitNames"),
           indexed<TopByteDifferences>("TopByteDifferences"),
           indexed<EveryWord>("EveryWord"),
+          indexed<EveryLengthTo<23>>("EveryLengthTo23"),
+          indexed<EveryLengthTo<31>>("EveryLengthTo31"),
+          indexed<EveryLengthTo<39>>("EveryLengthTo39"),
+          indexed<EveryLengthTo<71>>("EveryLengthTo71"),
+          indexed<EveryLengthTo<79>>("EveryLengthTo79"),
           indexed<generated::ShippedThenAgainstFlatSeeds>("ShippedThenAgainstFlatSeeds"),
           indexed<generated::EdgesIn4096Slots>("EdgesIn4096Slots"),
           indexed<generated::FallbackAt128>("FallbackAt128"),
