@@ -298,7 +298,7 @@ inline __attribute__((always_inline)) const vesk_mapper_entry* find_entry(const 
   const size_t length = strnlen(name, Facts::kLongest + 1);
   if (length < Facts::kShortest || length > Facts::kLongest) return nullptr;
   // Every table name ends in "_rx" or "_tx". Misses near a name mispredict on this test (near
-  // misses take up to 2.0 of the bound, up to 1.3 without it), but hits are faster with it: without
+  // misses take up to 2.1 of the bound, up to 1.3 without it), but hits are faster with it: without
   // it the shipped table's hits in fresh orders took 1.12-1.15 of the bound, against 1.02-1.11,
   // and clang's hits of 128 random rows, in table order, 1.01-1.06 of gperf's time, against
   // 0.98-1.00. Read as one byte, it is one compare with g++ and clang alike, where clang took
