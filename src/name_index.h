@@ -198,13 +198,13 @@ inline __attribute__((always_inline)) bool words_equal(const char* a, const char
 // Where a name's last word is at last, the offset of word k of the kSpans words before it. Where
 // kSpans is a power of two they are spread evenly over the name, at k * last / kSpans, an offset
 // that takes a shift, or a shift and an add; otherwise each is k words in, clamped to last, which
-// takes a compare, a move and a conditional move. Spread, the shipped table's lookup runs three
-// instructions fewer. Alternating runs on one idle core, seven each, spread against clamped: the
-// shipped table's hits in fresh orders took 0.99-1.07 of the bound with g++ (1.11-1.22 clamped)
-// and 1.04-1.07 with clang (1.07-1.19), 256 generated rows' in table order 1.06-1.18 (1.21-1.26)
-// and 1.02-1.14 (1.11-1.21). Clang's hits in table order of the shipped rows with eight variant
-// pairs, 1.09-1.15 (1.08-1.11), and of 128 random rows, 1.05-1.07 (0.99-1.04), were none the
-// better. Every such table's hits took less time than gperf's.
+// takes a compare, a move and a conditional move. Spread, the shipped table's lookup runs two
+// instructions fewer with g++ and three with clang. Alternating runs on one idle core, seven each,
+// spread against clamped: the shipped table's hits in fresh orders took 0.99-1.07 of the bound with
+// g++ (1.11-1.22 clamped) and 1.04-1.07 with clang (1.07-1.19), 256 generated rows' in table
+// order 1.06-1.18 (1.21-1.26) and 1.02-1.14 (1.11-1.21). Clang's hits in table order of the shipped
+// rows with eight variant pairs, 1.09-1.15 (1.08-1.11), and of 128 random rows, 1.05-1.07
+// (0.99-1.04), were none the better. Every such table's hits took less time than gperf's.
 template <size_t kSpans, bool kSpread>
 constexpr size_t word_at(size_t k, size_t last) {
   if (kSpread) return k * last / kSpans;
