@@ -259,10 +259,10 @@ inline __attribute__((always_inline)) bool equal_bytes(const char* a, const char
   if (load<uint64_t>(a + last) != load<uint64_t>(b + last)) return false;
   return words_equal<0, (kWords - 1) * kWord>(a, b, last);
 #else
-  // No name's last word starts past kSpans words in.
   constexpr size_t kSpans = kWords - 1;
   constexpr bool kSpread = kSpans >= 2 && (kSpans & (kSpans - 1)) == 0;
-  static_assert(words_cover<kSpans, kSpread>(kSpans * kWord),
+  // A name of kWords words at most has its last word kWords - 1 words in at most.
+  static_assert(words_cover<kSpans, kSpread>((kWords - 1) * kWord),
                 "the words compared cover every byte of every name");
   return ((load<uint64_t>(a + last) ^ load<uint64_t>(b + last)) |
           words_differ<0, kSpans, kSpread>(a, b, last)) == 0;
