@@ -206,7 +206,7 @@ inline __attribute__((always_inline)) bool words_equal(const char* a, const char
 // rows with eight variant pairs, 1.09-1.15 (1.08-1.11), and of 128 random rows, 1.05-1.07
 // (0.99-1.04), were none the better. Every such table's hits took less time than gperf's.
 template <size_t kSpans, bool kSpread>
-constexpr size_t word_at(size_t k, size_t last) {
+constexpr size_t word_offset(size_t k, size_t last) {
   if (kSpread) return k * last / kSpans;
   return k * kWord < last ? k * kWord : last;
 }
@@ -218,14 +218,14 @@ constexpr bool words_cover(size_t most_last) {
   for (size_t last = 0; last <= most_last; ++last) {
     size_t covered = 0;
     for (size_t k = 0; k <= kSpans; ++k) {
-      const size_t at = k < kSpans ? word_at<kSpans, kSpread>(k, last) : last;
+      const size_t at = k < kSpans ? word_offset<kSpans, kSpread>(k, last) : last;
       if (at > covered || at > last) return false;
       covered = at + kWord;
     }
   }
   return true;
 }
-// Whether the words kK to kSpans - 1 before the last (word_at) of a and b are equal: the
+// Whether the words kK to kSpans - 1 before the last (word_offset) of a and b are equal: the
 // differences of all of them, folded together. No branch depends on where a name differs or
 // how long it is, so lookups in a fresh random order, as a caller's come, cost what lookups in a
 // repeated one do: on x86-64, timed, far less than words read one by one. libc's memcmp in its
@@ -238,7 +238,7 @@ inline __attribute__((always_inline)) uint64_t words_differ(const char* a, const
   if constexpr (kK >= kSpans) {
     return 0;
   } else {
-    const size_t at = word_at<kSpans, kSpread>(kK, last);
+    const size_t at = word_offset<kSpans, kSpread>(kK, last);
     return (load<uint64_t>(a + at) ^ load<uint64_t>(b + at)) |
            words_differ<kK + 1, kSpans, kSpread>(a, b, last);
   }
